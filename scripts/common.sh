@@ -1,0 +1,28 @@
+# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# Sourced, not run.
+
+MARVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+MARVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+                  libgtest-dev libbenchmark-dev fonts-liberation)
+
+marvane_install_missing() {
+  local missing=() p
+  for p in "${MARVANE_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+# marvane_build DIR [cmake options...]
+marvane_build() {
+  local dir="$1"; shift
+  cmake -S "$MARVANE_ROOT" -B "$MARVANE_ROOT/$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$MARVANE_ROOT/$dir" -j "$(nproc)"
+}
