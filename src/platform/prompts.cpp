@@ -32,7 +32,8 @@ public:
         QMessageBox box(dialogParent());
         box.setWindowTitle(titleOrDefault(title));
         box.setTextFormat(Qt::PlainText);
-        box.setText(text);
+        // The program's texts break lines with CR LF; a lone CR would show as a stray mark.
+        box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         switch (IconOf(style)) {
         case vbCritical: box.setIcon(QMessageBox::Critical); break;
         case vbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -80,7 +81,7 @@ public:
     {
         QInputDialog dialog(dialogParent());
         dialog.setWindowTitle(titleOrDefault(title));
-        dialog.setLabelText(prompt);
+        dialog.setLabelText(QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         dialog.setTextValue(defaultText);
         dialog.setInputMode(QInputDialog::TextInput);
         if (dialog.exec() != QDialog::Accepted)

@@ -52,11 +52,12 @@ std::optional<T> ScriptedPrompts::take(const char* what, const QString& text)
         ADD_FAILURE() << "unexpected " << what << ": " << text.toStdString();
         return std::nullopt;
     }
-    if (!std::holds_alternative<T>(queue_.front())) {
+    T* front = std::get_if<T>(&queue_.front());
+    if (!front) {
         ADD_FAILURE() << "the next queued answer is not for a " << what << ": " << text.toStdString();
         return std::nullopt;
     }
-    T value = std::get<T>(queue_.front());
+    std::optional<T> value(std::in_place, std::move(*front));
     queue_.pop_front();
     return value;
 }
