@@ -17,19 +17,19 @@ ScriptedPrompts& ScriptedPrompts::answerMessage(int result) { queue_.emplace_bac
 
 ScriptedPrompts& ScriptedPrompts::answerInput(std::optional<QString> text)
 {
-    queue_.emplace_back(std::move(text));
+    queue_.emplace_back(InputAnswer{!text.has_value(), text.value_or(QString())});
     return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::answerOpen(std::optional<QString> path, int filterIndex)
 {
-    queue_.emplace_back(std::pair<bool, FileAnswer>{false, FileAnswer{std::move(path), filterIndex}});
+    queue_.emplace_back(FileAnswer{false, !path.has_value(), path.value_or(QString()), filterIndex});
     return *this;
 }
 
 ScriptedPrompts& ScriptedPrompts::answerSave(std::optional<QString> path, int filterIndex)
 {
-    queue_.emplace_back(std::pair<bool, FileAnswer>{true, FileAnswer{std::move(path), filterIndex}});
+    queue_.emplace_back(FileAnswer{true, !path.has_value(), path.value_or(QString()), filterIndex});
     return *this;
 }
 
@@ -75,32 +75,34 @@ std::optional<QString> ScriptedPrompts::inputBox(const QString& prompt, const QS
                                                  const QString& defaultText)
 {
     log_.push_back({AskedPrompt::Input, prompt, 0, title, defaultText, {}});
-    const auto answer = take<std::optional<QString>>("input box", prompt);
-    return answer ? *answer : std::nullopt;
+    const auto answer = take<InputAnswer>("input box", prompt);
+    if (!answer || answer->cancelled)
+        return std::nullopt;
+    return answer->text;
 }
 
 std::optional<Prompts::FileDialogResult> ScriptedPrompts::openFile(const Prompts::FileDialogRequest& request)
 {
     log_.push_back({AskedPrompt::OpenFile, request.title, 0, {}, request.fileName, request});
-    const auto answer = take<std::pair<bool, FileAnswer>>("open dialog", request.title);
+    const auto answer = take<FileAnswer>("open dialog", request.title);
     if (!answer)
         return std::nullopt;
-    EXPECT_FALSE(answer->first) << "a save dialog answer was queued, an open dialog came";
-    if (!answer->second.path)
+    EXPECT_FALSE(answer->save) << "a save dialog answer was queued, an open dialog came";
+    if (answer->cancelled)
         return std::nullopt;
-    return Prompts::FileDialogResult{*answer->second.path, answer->second.filterIndex};
+    return Prompts::FileDialogResult{answer->path, answer->filterIndex};
 }
 
 std::optional<Prompts::FileDialogResult> ScriptedPrompts::saveFile(const Prompts::FileDialogRequest& request)
 {
     log_.push_back({AskedPrompt::SaveFile, request.title, 0, {}, request.fileName, request});
-    const auto answer = take<std::pair<bool, FileAnswer>>("save dialog", request.title);
+    const auto answer = take<FileAnswer>("save dialog", request.title);
     if (!answer)
         return std::nullopt;
-    EXPECT_TRUE(answer->first) << "an open dialog answer was queued, a save dialog came";
-    if (!answer->second.path)
+    EXPECT_TRUE(answer->save) << "an open dialog answer was queued, a save dialog came";
+    if (answer->cancelled)
         return std::nullopt;
-    return Prompts::FileDialogResult{*answer->second.path, answer->second.filterIndex};
+    return Prompts::FileDialogResult{answer->path, answer->filterIndex};
 }
 
 QAction* ScriptedPrompts::popupMenu(QMenu& menu, const QPoint&)

@@ -48,10 +48,11 @@ public:
     int runModal(QDialog& dialog) override;
 
 private:
-    struct FileAnswer { std::optional<QString> path; int filterIndex; };
+    // Plain fields rather than nested optionals: GCC 12 warns falsely on those inside a variant.
+    struct InputAnswer { bool cancelled; QString text; };
+    struct FileAnswer { bool save; bool cancelled; QString path; int filterIndex; };
     struct PopupAnswer { QString name; };
-    using Answer = std::variant<int, std::optional<QString>, std::pair<bool, FileAnswer>, PopupAnswer,
-                                std::function<int(QDialog&)>>;
+    using Answer = std::variant<int, InputAnswer, FileAnswer, PopupAnswer, std::function<int(QDialog&)>>;
     template <typename T> std::optional<T> take(const char* what, const QString& text);
 
     std::deque<Answer> queue_;
