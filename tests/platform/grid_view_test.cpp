@@ -414,6 +414,11 @@ TEST_F(GridViewTest, FrozenRowsStayOnTopWhileTheListScrolls)
     ASSERT_GT(grid->verticalScrollBar()->value(), 0);
     const QModelIndex b1 = grid->Model().index(0, 1);
     EXPECT_EQ(grid->visualRect(b1).top(), 0);
+    // The band that draws them shows row 1 at its top although the current cell is far below.
+    const auto bands = grid->viewport()->findChildren<QTableView*>();
+    ASSERT_EQ(bands.size(), 1);
+    EXPECT_TRUE(bands[0]->isVisible());
+    EXPECT_EQ(bands[0]->rowAt(0), 0);
     EXPECT_EQ(grid->indexAt(QPoint(grid->visualRect(b1).center())), b1);
     // The selected row is below the band, not under it.
     const QRect selected = grid->visualRect(grid->Model().index(4999, 0));
