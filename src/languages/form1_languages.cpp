@@ -5,9 +5,11 @@
 #include "languages/language.h"
 #include "languages/localized_texts.h"
 #include "platform/forms.h"
+#include "platform/menu_item.h"
 #include "platform/grid_view.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QLabel>
 

@@ -4,7 +4,9 @@
 #include "languages/language.h"
 #include "mainwindow/functions.h"
 #include "platform/forms.h"
+#include "platform/menu_item.h"
 #include "platform/grid_view.h"
+#include "platform/program_info.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
 #include "platform/text_editor_box.h"
@@ -61,7 +63,7 @@ void ApplyBuiltInLayout(Form1& form, const QString& kind, MenuItem* ownItem)
     form.shared.Layout = kind;
     form.shared.DisplayBothSheets = false;
     PlaceStandardBand(form);
-    form.shared.CustomAppend = SettingsStore::GetSetting(functions::ProgramTitle(), QStringLiteral("Settings"),
+    form.shared.CustomAppend = SettingsStore::GetSetting(ProgramInfo::Title(), QStringLiteral("Settings"),
                                                           QStringLiteral("CustomAppend"), QString());
     form.SetTextsForm1Current();
 }
@@ -89,7 +91,7 @@ void Form1::ApplyLayoutListOnly() { ApplyBuiltInLayout(*this, QStringLiteral("Li
 void Form1::ApplyLayoutCustom()
 {
     ApplyLayoutStandard();
-    Forms::SelectOption(*ob_cast);
+    Forms::SelectOption(ob_cast);
     SheetCast->setVisible(true);
 }
 

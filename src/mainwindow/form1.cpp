@@ -2,10 +2,13 @@
 // menu commands, the drop targets, and the pop-up of the File menu on the window background.
 #include "mainwindow/form1.h"
 
+#include "languages/form1_texts.h"
 #include "platform/forms.h"
 #include "platform/grid_view.h"
+#include "platform/menu_item.h"
 #include "platform/prompts.h"
 #include "platform/text_editor_box.h"
+#include "platform/twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +98,24 @@ const ArrowButtonRow kArrowButtons[] = {
 const char* const kCommandProperty = "marvaneCommand";
 const char* const kFocusBackProperty = "marvaneFocusBack";
 
+// Mouse buttons and the shift state as the handlers compare them: 1 left, 2 right, 4 middle; 1 Shift,
+// 2 Ctrl, 4 Alt.
+int ButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int ShiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+           | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
 } // namespace
 
 Form1::Form1(const QString& commandLine, QWidget* parent)
@@ -111,9 +132,11 @@ Form1::Form1(const QString& commandLine, QWidget* parent)
     BuildControls();
     BuildCommandButtons();
     WireControls();
-    Forms::SetSizeTwips(*this, 11460, 8310);
 
-    Form1_Load();
+    // The design size; Resize belongs to the start-up and later, not to the construction.
+    auto* window = new WindowTwips(this);
+    window->SetSizeTwips(11460, 8310);
+    window->SetResizeHandler([this] { Form1_Resize(); });
 }
 
 Form1::~Form1() = default;
@@ -132,9 +155,9 @@ void Form1::BuildControls()
     setCentralWidget(clientArea_);
 
     // First in the tab order, so it holds the focus when the window first shows.
-    SheetCast = new SheetView(clientArea_);
+    SheetCast = new Grid::GridView(clientArea_);
     SheetCast->setObjectName(QStringLiteral("SheetCast"));
-    SheetCrew = new SheetView(clientArea_);
+    SheetCrew = new Grid::GridView(clientArea_);
     SheetCrew->setObjectName(QStringLiteral("SheetCrew"));
     SheetCrew->hide();
 
@@ -201,7 +224,6 @@ void Form1::BuildCommandButtons()
         button->setProperty(kCommandProperty, QVariant::fromValue(static_cast<void*>(this->*row.command)));
         button->setProperty(kFocusBackProperty, row.focusBack);
         button->setVisible(row.shown);
-        button->setFocusPolicy(Qt::NoFocus);
         if (row.acceptsDrops)
             AcceptDropsOn(button);
         this->*row.member = button;
@@ -212,7 +234,6 @@ void Form1::BuildCommandButtons()
         button->setArrowType(row.arrow);
         button->setProperty(kCommandProperty, QVariant::fromValue(static_cast<void*>(this->*row.command)));
         button->setProperty(kFocusBackProperty, true);
-        button->setFocusPolicy(Qt::NoFocus);
         AcceptDropsOn(button);
         this->*row.member = button;
     }
@@ -229,13 +250,13 @@ void Form1::WireControls()
     }
 
     // Option buttons and check boxes run their Click on every change, also one made by code.
-    connect(ob_cast, &QRadioButton::toggled, this, [this](bool on) { if (on) ob_cast_Click(); });
-    connect(ob_crew, &QRadioButton::toggled, this, [this](bool on) { if (on) ob_crew_Click(); });
-    connect(check_append, &QCheckBox::toggled, this, [this] { check_append_Click(); });
-    connect(check_crewroleslocalized, &QCheckBox::toggled, this, [this] { check_crewroleslocalized_Click(); });
+    Forms::OnClick(ob_cast, [this] { ob_cast_Click(); });
+    Forms::OnClick(ob_crew, [this] { ob_crew_Click(); });
+    Forms::OnClick(check_append, [this] { check_append_Click(); });
+    Forms::OnClick(check_crewroleslocalized, [this] { check_crewroleslocalized_Click(); });
+    Forms::OnClick(combo_layoutname, [this] { combo_layoutname_Click(); });
     connect(list_crewroles, &QListWidget::itemClicked, this, [this] { list_crewroles_Click(); });
     connect(list_crewrolescontext, &QListWidget::itemClicked, this, [this] { list_crewrolescontext_Click(); });
-    connect(combo_layoutname, &QComboBox::activated, this, [this] { combo_layoutname_Click(); });
     connect(Timer_autosave, &QTimer::timeout, this, [this] { Timer_autosave_Timer(); });
 
     for (QWidget* target : std::initializer_list<QWidget*>{ob_cast, ob_crew, text_editor, check_append,
@@ -251,8 +272,8 @@ void Form1::WireControls()
     for (QGroupBox* frame : Frames())
         frame->installEventFilter(this);
 
-    SheetCast->BeforeContextMenu = [this](bool& cancel) { SheetCast_BeforeContextMenu(cancel); };
-    SheetCrew->BeforeContextMenu = [this](bool& cancel) { SheetCrew_BeforeContextMenu(cancel); };
+    SheetCast->BeforeContextMenu = [this](int, int, bool& cancel) { SheetCast_BeforeContextMenu(cancel); };
+    SheetCrew->BeforeContextMenu = [this](int, int, bool& cancel) { SheetCrew_BeforeContextMenu(cancel); };
     SheetCast->BeforeKeyDown = [this](int key, int shift, bool& cancel) {
         SheetCast_BeforeKeyDown(key, shift, cancel);
     };
@@ -265,6 +286,66 @@ void Form1::AcceptDropsOn(QWidget* widget)
 {
     widget->setAcceptDrops(true);
     widget->installEventFilter(this);
+}
+
+bool Form1::SetTextOf(const QString& name, const QString& text)
+{
+    if (MenuItem* item = MenuItemNamed(name)) {
+        item->setCaption(text);
+        return true;
+    }
+    QString gridName, cell;
+    if (Languages::SplitCellName(name, &gridName, &cell)) {
+        Grid::GridView* grid = gridName == QLatin1String("SheetCast")   ? SheetCast
+                               : gridName == QLatin1String("SheetCrew") ? SheetCrew
+                                                                         : nullptr;
+        if (!grid)
+            return false;
+        grid->Model().SetValue(grid->Model().At(cell), text);
+        return true;
+    }
+    if (name == QLatin1String("SheetCast") || name == QLatin1String("SheetCrew")) {
+        (name == QLatin1String("SheetCast") ? SheetCast : SheetCrew)->SetDisplayText(text);
+        return true;
+    }
+    struct Value { const char* name; QString* value; };
+    const Value values[] = {
+        {"TitlePlaceholder", &shared.TitlePlaceholder},
+        {"UntitledName", &shared.UntitledName},
+        {"DisplayNameMoveUp", &shared.DisplayNameMoveUp},
+        {"DisplayNameMoveDown", &shared.DisplayNameMoveDown},
+        {"DisplayNameCrewRoleList", &shared.DisplayNameCrewRoleList},
+        {"DisplayNameBothSheets", &shared.DisplayNameBothSheets},
+        {"DisplayNameLayoutCombo", &shared.DisplayNameLayoutCombo},
+    };
+    for (const Value& value : values) {
+        if (name == QLatin1String(value.name)) {
+            *value.value = text;
+            return true;
+        }
+    }
+    if (name.startsWith(QLatin1String("DisplayNameFrame"))) {
+        bool ok = false;
+        const int number = name.mid(16).toInt(&ok);
+        if (!ok || number < 1 || number > 10)
+            return false;
+        shared.DisplayNameFrame[size_t(number - 1)] = text;
+        return true;
+    }
+    QWidget* control = clientArea_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+        return true;
+    }
+    if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+        frame->setTitle(text);
+        return true;
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(text);
+        return true;
+    }
+    return false;
 }
 
 void Form1::RunCommandButton(QAbstractButton* button)
@@ -322,7 +403,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* press = static_cast<QMouseEvent*>(event);
         if (watched == clientArea_) {
-            Form1_MouseDown(Forms::MouseButtonCode(press->button()), Forms::ShiftState(press->modifiers()),
+            Form1_MouseDown(ButtonCode(press->button()), ShiftCode(press->modifiers()),
                             int(press->position().x()), int(press->position().y()));
             return false;
         }
@@ -337,11 +418,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void Form1::mousePressEvent(QMouseEvent* event)
-{
-    QMainWindow::mousePressEvent(event);
 }
 
 void Form1::Form1_MouseDown(int button, int shift, int x, int y)
@@ -360,10 +436,4 @@ void Form1::SheetCrew_BeforeContextMenu(bool& cancel)
 {
     cancel = true;
     Prompts::PopupMenu(*PopupOf(menu_edit), QCursor::pos());
-}
-
-void Form1::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    Form1_Resize();
 }

@@ -12,6 +12,8 @@
 //   languages/form1_languages.cpp   the main window's texts per language
 //   layouts/form1_layouts.cpp       built-in and custom layouts, Resize, design mode
 
+#include "platform/program_info.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
@@ -31,7 +33,7 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 class QAbstractButton;
-class SheetView;
+namespace Grid { class GridView; }
 class TextEditorBox;
 
 // The values that the whole program shares; one instance, owned by the main window.
@@ -77,16 +79,21 @@ struct SharedState {
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    // Builds every control and menu, then runs the start-up with the whole command line.
-    explicit Form1(const QString& commandLine, QWidget* parent = nullptr);
+    // Builds every control and menu; the start-up runs in Load, once the window is known to the window
+    // registry, so that windows it touches can reach it. The command line is the whole text after the
+    // program's name.
+    explicit Form1(const QString& commandLine = ProgramInfo::CommandLine(), QWidget* parent = nullptr);
     ~Form1() override;
+
+    // The start-up (the registry runs it when it loads the window).
+    void Load() { Form1_Load(); }
 
     SharedState shared;
     bool DesignMode = false;  // written only by SetDesignMode
 
     // ---- Controls ------------------------------------------------------------------------------------
-    SheetView* SheetCast = nullptr;
-    SheetView* SheetCrew = nullptr;
+    Grid::GridView* SheetCast = nullptr;
+    Grid::GridView* SheetCrew = nullptr;
     TextEditorBox* text_editor = nullptr;
     QRadioButton* ob_cast = nullptr;
     QRadioButton* ob_crew = nullptr;
@@ -293,6 +300,9 @@ public:
     void FocusActiveGrid();
     void PlaceAboutWindow();
     void SetTopmost(bool topmost);
+    // Gives the named control, menu item, grid cell ("SheetCast!A3") or text value its text; false when
+    // the name leads nowhere.
+    bool SetTextOf(const QString& name, const QString& text);
 
     void menu_english_Click();
     void menu_german_Click();
@@ -425,8 +435,6 @@ public:
     void DesignModePress(QWidget* control);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -5,11 +5,13 @@
 #include "layouts/inifile.h"
 #include "mainwindow/functions.h"
 #include "platform/forms.h"
+#include "platform/menu_item.h"
 #include "platform/grid_view.h"
 #include "platform/program_info.h"
 #include "platform/numbers.h"
 #include "platform/settings_store.h"
 #include "platform/twips.h"
+#include "platform/window_order.h"
 #include "platform/text_editor_box.h"
 
 #include <QCheckBox>
@@ -30,12 +32,12 @@ const QString kWindow = QStringLiteral("Settings\\Window");
 
 QString ReadText(const QString& section, const QString& key, const QString& fallback)
 {
-    return SettingsStore::GetSetting(functions::ProgramTitle(), section, key, fallback);
+    return SettingsStore::GetSetting(ProgramInfo::Title(), section, key, fallback);
 }
 
 bool ReadBool(const QString& section, const QString& key, bool fallback)
 {
-    return SettingsStore::GetSettingBool(functions::ProgramTitle(), section, key, fallback);
+    return SettingsStore::GetSettingBool(ProgramInfo::Title(), section, key, fallback);
 }
 
 // A stored value that is no number gives the default, so no stored value can stop the start-up.
@@ -117,15 +119,15 @@ void Form1::Form1_Load()
         mark.item->setChecked(ReadBool(kSettings, QString::fromLatin1(mark.key), mark.fallback));
     Language = ReadText(kSettings, QStringLiteral("Language"), QStringLiteral("default"));
     // The box runs its Click at once when this ticks it, with the language just read.
-    const int localizedCrew = SettingsStore::GetSettingInt(functions::ProgramTitle(), kSettings,
+    const int localizedCrew = SettingsStore::GetSettingInt(ProgramInfo::Title(), kSettings,
                                                            QStringLiteral("Localized Crew"), 0);
-    Forms::SetCheck(*check_crewroleslocalized, localizedCrew == 1);
+    Forms::SetCheck(check_crewroleslocalized, localizedCrew == 1);
     shared.CustomAppend = ReadText(kSettings, QStringLiteral("CustomAppend"), QString());
     shared.ProfilerVersion = ReadText(kSettings, QStringLiteral("ProfilerVersion"), QStringLiteral("2.5"));
 
     // 3.
     if (Language == QLatin1String("default"))
-        Language = functions::LanguageForLangId(ProgramInfo::UserDefaultLangId());
+        Language = functions::LanguageForLangId(ProgramInfo::UserDefaultLangID());
     if (!KnownLanguages.contains(Language))
         Language = QStringLiteral("English");
 
@@ -139,21 +141,21 @@ void Form1::Form1_Load()
     KeepOnScreen(*this);
     for (int column = 1; column <= 4; ++column) {
         const double fallback = column == 4 ? 40 : 20;
-        SheetCast->SetColumnWidth(column, ReadNumber(kWindow, QStringLiteral("ColumnWidth_Cast_%1").arg(column), fallback));
+        SheetCast->Model().SetColumnWidth(column, ReadNumber(kWindow, QStringLiteral("ColumnWidth_Cast_%1").arg(column), fallback));
     }
     for (int column = 1; column <= 3; ++column)
-        SheetCrew->SetColumnWidth(column, ReadNumber(kWindow, QStringLiteral("ColumnWidth_Crew_%1").arg(column), 20));
+        SheetCrew->Model().SetColumnWidth(column, ReadNumber(kWindow, QStringLiteral("ColumnWidth_Crew_%1").arg(column), 20));
     const double creditWidth = ReadNumber(kWindow, QStringLiteral("ColumnWidth_Crew_4"), 40);
-    if (Language != QLatin1String("English") && menu_localizedcrew->checked()) {
-        SheetCrew->SetColumnHidden(4, true);
-        SheetCrew->SetColumnWidth(5, creditWidth);
-        SheetCrew->SetColumnHidden(5, false);
+    if (Language != QLatin1String("English") && menu_localizedcrew->isChecked()) {
+        SheetCrew->Model().SetColumnHidden(4, true);
+        SheetCrew->Model().SetColumnWidth(5, creditWidth);
+        SheetCrew->Model().SetColumnHidden(5, false);
     } else {
-        SheetCrew->SetColumnWidth(4, creditWidth);
-        SheetCrew->SetColumnHidden(4, false);
+        SheetCrew->Model().SetColumnWidth(4, creditWidth);
+        SheetCrew->Model().SetColumnHidden(4, false);
         // The column not shown keeps a real width, so that showing it later never shows it at width 0.
-        SheetCrew->SetColumnWidth(5, creditWidth);
-        SheetCrew->SetColumnHidden(5, true);
+        SheetCrew->Model().SetColumnWidth(5, creditWidth);
+        SheetCrew->Model().SetColumnHidden(5, true);
     }
 
     // 5.
@@ -186,7 +188,7 @@ void Form1::Form1_Load()
 
     // 9.
     PlaceAboutWindow();
-    if (!menu_twopaths->checked()) {
+    if (!menu_twopaths->isChecked()) {
         // A store edited by hand could tick the dependent option alone; keep it as its menu command would.
         menu_twosavepaths->setChecked(false);
         menu_twosavepaths->setEnabled(false);
@@ -198,7 +200,7 @@ void Form1::Form1_Load()
     }
 
     // 10.
-    SetTopmost(menu_alwaysontop->checked());
+    SetTopmost(menu_alwaysontop->isChecked());
 
     // 11.
     shared.TitlePlaceholder = QStringLiteral("Enter Title here");
@@ -208,8 +210,8 @@ void Form1::Form1_Load()
         shared.TitlePlaceholder = QStringLiteral("Hier titel invoeren");
     else if (Language == QLatin1String("Portuguese") || Language == QLatin1String("BrazilPortuguese"))
         shared.TitlePlaceholder = QStringLiteral("Inserir Título");
-    SheetCast->SetValue(QStringLiteral("B1"), shared.TitlePlaceholder);
-    SheetCrew->SetValue(QStringLiteral("B1"), shared.TitlePlaceholder);
+    SheetCast->Model().SetValue(1, 2, shared.TitlePlaceholder);
+    SheetCrew->Model().SetValue(1, 2, shared.TitlePlaceholder);
 
     // 12. Only a lower-case ".ini" counts. The folder gives no stable order here, so the names are sorted.
     QStringList layoutFiles = QDir(programFolder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -222,10 +224,10 @@ void Form1::Form1_Load()
         const QString path = programFolder + QLatin1Char('/') + shared.CostumLayout + QStringLiteral(".ini");
         if (INIfile::ReadIniValue(QStringLiteral("Main"), QStringLiteral("Valid"), QString(), path) == QLatin1String("1")) {
             ApplyLayoutCustom();
-            Forms::SetListText(*combo_layoutname, shared.CostumLayout);
+            Forms::SetListText(combo_layoutname, shared.CostumLayout);
         } else {
             ApplyLayoutStandard();
-            Forms::SelectOption(*ob_cast);
+            Forms::SelectOption(ob_cast);
             SheetCast->setVisible(true);
         }
     }
@@ -234,19 +236,19 @@ void Form1::Form1_Load()
     menu_dvdprofiler->click();
     shared.LastFindText.clear();
     shared.LastFindCaseSensitive = 0;
-    if (menu_appendcast->checked())
-        Forms::SetCheck(*check_append, true);
-    if (menu_autosave->checked())
+    if (menu_appendcast->isChecked())
+        Forms::SetCheck(check_append, true);
+    if (menu_autosave->isChecked())
         Timer_autosave->start();
     else
         Timer_autosave->stop();
 
     // 15.
-    ColorNames(menu_colornames->checked());
+    ColorNames(menu_colornames->isChecked());
     shared.RoleSwitch = storedRoleSwitch;
     if (shared.RoleSwitch)
         RoleSwitchSub(false, QStringLiteral("Yes"));
-    Profiler3Mode(mProfiler3Mode->checked());
+    Profiler3Mode(mProfiler3Mode->isChecked());
     CreateSizeHandles();
 
     // 16.
@@ -255,7 +257,7 @@ void Form1::Form1_Load()
 
 void Form1::SetTopmost(bool topmost)
 {
-    Platform::SetTopmost(*this, topmost);
+    WindowOrder::SetTopmost(this, topmost);
 }
 
 void Form1::menu_english_Click() { SetTextsForm1English(); }

@@ -2,6 +2,7 @@
 #include "mainwindow/form1.h"
 
 #include "platform/forms.h"
+#include "platform/menu_item.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -172,7 +173,7 @@ void Form1::BuildMenus()
             QAction* separator = into->addSeparator();
             if (row.member) {
                 separator->setObjectName(name);
-                this->*row.member = new MenuItem(separator, this);
+                this->*row.member = new MenuItem(separator);
             }
             continue;
         }
@@ -197,7 +198,7 @@ void Form1::BuildMenus()
                 action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText));
         }
         action->setObjectName(name);
-        auto* item = new MenuItem(action, this);
+        auto* item = new MenuItem(action);
         item->setCaption(caption);
         if (row.click) {
             const auto click = row.click;

@@ -3,6 +3,7 @@
 
 #include "languages/language.h"
 #include "platform/forms.h"
+#include "platform/menu_item.h"
 #include "platform/text_editor_box.h"
 
 // The full menu table of the two views comes with the XML reader's work; until then the grid view does what

@@ -1,19 +1,10 @@
 #include "mainwindow/functions.h"
 
 #include "mainwindow/form1.h"
-#include "platform/forms.h"
+#include "platform/menu_item.h"
+#include "platform/program_info.h"
 
 namespace functions {
-
-QString ProgramTitle()
-{
-    return QStringLiteral("Marvane");
-}
-
-QString ProgramVersion()
-{
-    return QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
-}
 
 int BoolToNumber(bool value)
 {
@@ -48,7 +39,7 @@ QVariant BoolToNumber(const QVariant& value)
 
 void BuildWindowTitle(Form1& form)
 {
-    form.shared.DefaultWindowTitle = ProgramTitle() + QStringLiteral(" v") + ProgramVersion();
+    form.shared.DefaultWindowTitle = ProgramInfo::Title() + QStringLiteral(" v") + ProgramInfo::Version();
 }
 
 void ApplyWindowTitle(Form1& form)

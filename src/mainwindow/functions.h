@@ -8,21 +8,12 @@ class Form1;
 
 namespace functions {
 
-inline constexpr int VersionMajor = 1;
-inline constexpr int VersionMinor = 5;
-inline constexpr int VersionRevision = 5;
-
-// "Marvane": the program's title, also the application name of its settings.
-QString ProgramTitle();
-// "1.5.5"
-QString ProgramVersion();
-
 // Booleans are stored as "1" and "0": true gives 1, false gives 0. As a variant, a Boolean or a number equal
 // to one of them (True being -1) converts the same way; anything else gives an invalid (empty) value.
 int BoolToNumber(bool value);
 QVariant BoolToNumber(const QVariant& value);
 
-// DefaultWindowTitle := "Marvane v" + the version; the caption is not changed.
+// DefaultWindowTitle := "Marvane v1.5.5", the program's title and version; the caption is not changed.
 void BuildWindowTitle(Form1& form);
 // The main window's caption := DefaultWindowTitle.
 void ApplyWindowTitle(Form1& form);

@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 
 #include "platform/forms.h"
+#include "platform/menu_item.h"
 #include "platform/grid_view.h"
 
 #include <QCheckBox>
