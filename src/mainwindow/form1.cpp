@@ -34,51 +34,49 @@ namespace {
 struct ButtonRow {
     QPushButton* Form1::*member;
     const char* name;
-    const char* caption;  // the caption of the window's definition, until a language is applied
     MenuItem* Form1::*command;
     bool focusBack;
     bool shown;
     bool acceptsDrops;
 };
 
-#define BUTTON(n, caption, command, focusBack, shown, drops) \
-    {&Form1::n, #n, caption, &Form1::command, focusBack, shown, drops}
+#define BUTTON(n, command, focusBack, shown, drops) {&Form1::n, #n, &Form1::command, focusBack, shown, drops}
 
 const ButtonRow kButtons[] = {
-    BUTTON(cb_import, "Import from Clipboard", menu_import, true, true, true),
-    BUTTON(cb_export, "Export to Clipboard", menu_export, true, true, true),
-    BUTTON(cb_insertline, "Insert Line", menu_insertline, true, true, true),
-    BUTTON(cb_deleteline, "Delete Line", menu_deleteline, true, true, true),
-    BUTTON(cb_roleswitch, "ActorName - Role", menu_roleswitch, true, true, true),
-    BUTTON(cb_clearall, "Clear All", menu_clearall, true, false, true),
-    BUTTON(cb_print, "Print", menu_print, false, false, true),
-    BUTTON(cb_paste, "Paste", menu_paste, true, false, true),
-    BUTTON(cb_styleconfigurator, "Style Configurator", menu_styleconfigurator, true, false, true),
-    BUTTON(cb_loadxml, "Load XML", menu_loadxml, false, false, true),
-    BUTTON(cb_copyabove, "Copy Above", menu_copyabove, false, false, true),
-    BUTTON(cb_appenduncredited, "Append (uncredited)", menu_appenduncredited, true, false, true),
-    BUTTON(cb_savexml, "Save XML", menu_savexml, true, false, true),
-    BUTTON(cb_cut, "Cut", menu_cut, true, false, true),
-    BUTTON(cb_appendvoice, "Append (voice)", menu_appendvoice, true, false, true),
-    BUTTON(cb_printpreview, "Print Preview", menu_printpreview, true, false, true),
-    BUTTON(cb_copy, "Copy", menu_copy, true, false, true),
-    BUTTON(cb_appendpuppeteer, "Append (puppeteer)", menu_appendpuppeteer, true, false, true),
-    BUTTON(cb_adopttitle, "Adopt Title", menu_adopttitle, true, false, true),
-    BUTTON(cb_exit, "Exit", menu_exit, false, false, true),
-    BUTTON(cb_clear, "Clear", menu_clear, true, false, true),
-    BUTTON(cb_appendvoicegerman, "Append (dt. Stimme)", menu_appendvoicegerman, true, false, true),
-    BUTTON(cb_appendvoicedutch, "Append (stem)", menu_appendvoicedutch, true, false, true),
-    BUTTON(cb_appendvoiceportuguese, "Append (dobragem)", menu_appendvoiceportuguese, true, false, true),
-    BUTTON(cb_appendcustom, "Append custom", menu_appendcustomized, true, false, true),
-    BUTTON(cb_sortactors, "Sort Actors", menu_sortactors, true, false, true),
-    BUTTON(cb_find, "Find", menu_find, true, false, true),
-    BUTTON(cb_himself, "Himself", menu_himself, true, false, true),
-    BUTTON(cb_herself, "Herself", menu_herself, true, false, true),
-    BUTTON(cb_themselves, "Themselves", menu_themselves, true, false, true),
-    BUTTON(cb_markline, "Mark Line", menu_markline, true, false, false),
-    BUTTON(cb_getdata, "Get Data", menu_getdata, true, false, false),
-    BUTTON(cb_putdata, "Put Data", menu_putdata, true, false, false),
-    BUTTON(cb_setcustomappend, "Set Custom Append", menu_setappendcustomized, true, false, false),
+    BUTTON(cb_import, menu_import, true, true, true),
+    BUTTON(cb_export, menu_export, true, true, true),
+    BUTTON(cb_insertline, menu_insertline, true, true, true),
+    BUTTON(cb_deleteline, menu_deleteline, true, true, true),
+    BUTTON(cb_roleswitch, menu_roleswitch, true, true, true),
+    BUTTON(cb_clearall, menu_clearall, true, false, true),
+    BUTTON(cb_print, menu_print, false, false, true),
+    BUTTON(cb_paste, menu_paste, true, false, true),
+    BUTTON(cb_styleconfigurator, menu_styleconfigurator, true, false, true),
+    BUTTON(cb_loadxml, menu_loadxml, false, false, true),
+    BUTTON(cb_copyabove, menu_copyabove, false, false, true),
+    BUTTON(cb_appenduncredited, menu_appenduncredited, true, false, true),
+    BUTTON(cb_savexml, menu_savexml, true, false, true),
+    BUTTON(cb_cut, menu_cut, true, false, true),
+    BUTTON(cb_appendvoice, menu_appendvoice, true, false, true),
+    BUTTON(cb_printpreview, menu_printpreview, true, false, true),
+    BUTTON(cb_copy, menu_copy, true, false, true),
+    BUTTON(cb_appendpuppeteer, menu_appendpuppeteer, true, false, true),
+    BUTTON(cb_adopttitle, menu_adopttitle, true, false, true),
+    BUTTON(cb_exit, menu_exit, false, false, true),
+    BUTTON(cb_clear, menu_clear, true, false, true),
+    BUTTON(cb_appendvoicegerman, menu_appendvoicegerman, true, false, true),
+    BUTTON(cb_appendvoicedutch, menu_appendvoicedutch, true, false, true),
+    BUTTON(cb_appendvoiceportuguese, menu_appendvoiceportuguese, true, false, true),
+    BUTTON(cb_appendcustom, menu_appendcustomized, true, false, true),
+    BUTTON(cb_sortactors, menu_sortactors, true, false, true),
+    BUTTON(cb_find, menu_find, true, false, true),
+    BUTTON(cb_himself, menu_himself, true, false, true),
+    BUTTON(cb_herself, menu_herself, true, false, true),
+    BUTTON(cb_themselves, menu_themselves, true, false, true),
+    BUTTON(cb_markline, menu_markline, true, false, false),
+    BUTTON(cb_getdata, menu_getdata, true, false, false),
+    BUTTON(cb_putdata, menu_putdata, true, false, false),
+    BUTTON(cb_setcustomappend, menu_setappendcustomized, true, false, false),
 };
 
 #undef BUTTON
@@ -132,6 +130,7 @@ Form1::Form1(const QString& commandLine, QWidget* parent)
     BuildControls();
     BuildCommandButtons();
     WireControls();
+    ApplyDesignTexts();
 
     // The design size; Resize belongs to the start-up and later, not to the construction.
     auto* window = new WindowTwips(this);
@@ -165,15 +164,15 @@ void Form1::BuildControls()
     text_editor->setObjectName(QStringLiteral("text_editor"));
     text_editor->hide();
 
-    ob_cast = new QRadioButton(QStringLiteral("Cast"), clientArea_);
+    ob_cast = new QRadioButton(clientArea_);
     ob_cast->setObjectName(QStringLiteral("ob_cast"));
-    ob_crew = new QRadioButton(QStringLiteral("Crew"), clientArea_);
+    ob_crew = new QRadioButton(clientArea_);
     ob_crew->setObjectName(QStringLiteral("ob_crew"));
     ob_cast->setChecked(true);
 
-    check_append = new QCheckBox(QStringLiteral("Append Cast"), clientArea_);
+    check_append = new QCheckBox(clientArea_);
     check_append->setObjectName(QStringLiteral("check_append"));
-    check_crewroleslocalized = new QCheckBox(QStringLiteral("Localized Crew Roles"), clientArea_);
+    check_crewroleslocalized = new QCheckBox(clientArea_);
     check_crewroleslocalized->setObjectName(QStringLiteral("check_crewroleslocalized"));
     check_crewroleslocalized->hide();
 
@@ -188,7 +187,7 @@ void Form1::BuildControls()
     combo_layoutname->setObjectName(QStringLiteral("combo_layoutname"));
     combo_layoutname->setEditable(false);
     combo_layoutname->hide();
-    label_layoutname = new QLabel(QStringLiteral("Layout"), clientArea_);
+    label_layoutname = new QLabel(clientArea_);
     label_layoutname->setObjectName(QStringLiteral("label_layoutname"));
     label_layoutname->hide();
 
@@ -196,7 +195,7 @@ void Form1::BuildControls()
                             &Frame6, &Frame7, &Frame8, &Frame9, &Frame10};
     for (int i = 0; i < 10; ++i) {
         const QString name = QStringLiteral("Frame%1").arg(i + 1);
-        auto* frame = new QGroupBox(name, clientArea_);
+        auto* frame = new QGroupBox(clientArea_);
         frame->setObjectName(name);
         frame->hide();
         *frames[i] = frame;
@@ -219,7 +218,7 @@ void Form1::BuildControls()
 void Form1::BuildCommandButtons()
 {
     for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(row.caption), clientArea_);
+        auto* button = new QPushButton(clientArea_);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setProperty(kCommandProperty, QVariant::fromValue(static_cast<void*>(this->*row.command)));
         button->setProperty(kFocusBackProperty, row.focusBack);
@@ -280,6 +279,15 @@ void Form1::WireControls()
     SheetCrew->BeforeKeyDown = [this](int key, int shift, bool& cancel) {
         SheetCrew_BeforeKeyDown(key, shift, cancel);
     };
+    WireSheetKeys();
+}
+
+void Form1::ApplyDesignTexts()
+{
+    const auto setter = [this](const QString& name, const QString& text) { return SetTextOf(name, text); };
+    for (const Languages::TextTable table : {Languages::Form1Captions(), Languages::Form1MenuCaptions(),
+                                             Languages::Form1FrameCaptions(), Languages::Form1UntextedCaptions()})
+        Languages::ApplyDesignTexts(table, setter);
 }
 
 void Form1::AcceptDropsOn(QWidget* widget)

@@ -394,6 +394,8 @@ public:
 
     void SheetCast_BeforeContextMenu(bool& cancel);
     void SheetCrew_BeforeContextMenu(bool& cancel);
+    // The grids take the keys of their own key table before the window's shortcuts.
+    void WireSheetKeys();
     void SheetCast_BeforeKeyDown(int keyCode, int shift, bool& cancel);
     void SheetCrew_BeforeKeyDown(int keyCode, int shift, bool& cancel);
 
@@ -442,6 +444,8 @@ private:
     void BuildMenus();
     void BuildCommandButtons();
     void WireControls();
+    // The texts of the window's definition, shown until a language is applied.
+    void ApplyDesignTexts();
     void AcceptDropsOn(QWidget* widget);
 
     QString commandLine_;
