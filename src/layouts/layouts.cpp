@@ -6,7 +6,7 @@
 
 namespace Layouts {
 
-LayoutState State;
+qint16 FrameCount = 0;
 
 namespace {
 

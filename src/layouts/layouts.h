@@ -21,14 +21,17 @@ inline constexpr QStringView KindCostum = u"Costum";
 
 inline constexpr int FrameMax = 10;
 
-// The program's layout state.
+// The frames Frame1..Frame<FrameCount> that a custom layout uses; 0 under every built-in layout. The other
+// layout values (Layout, CostumLayout, DisplayBothSheets) are kept with the main window's shared values.
+extern qint16 FrameCount;
+
+// The layout values as one built-in run leaves them.
 struct LayoutState {
     QString Layout = QStringLiteral("Standard");
-    QString CostumLayout;       // stem of <program folder>\<CostumLayout>.ini; "" under a built-in layout
-    qint16 FrameCount = 0;      // frames Frame1..Frame<FrameCount> in use by a custom layout
+    QString CostumLayout;
+    qint16 FrameCount = 0;
     bool DisplayBothSheets = false;
 };
-extern LayoutState State;
 
 enum class BuiltIn { Standard, Layout1, ListOnly };
 
