@@ -2,13 +2,39 @@
 
 #include "languages/language.h"
 
-#include <array>
 
 namespace Layouts {
 
 qint16 FrameCount = 0;
 
 namespace {
+
+// One band control: Top is ScaleHeight - TopFromBottom. No Height means the control keeps its own.
+struct BandPlace {
+    QStringView Name;
+    int Left;
+    int TopFromBottom;
+    int Width;
+    std::optional<int> Height;
+};
+
+enum class Visibility { Shown, Hidden, CastView, CrewView };
+
+struct VisibilityRow {
+    QStringView Name;
+    Visibility Standard, Layout1, ListOnly;
+};
+
+struct BuiltInLayout {
+    BuiltIn Kind;
+    QStringView Layout;               // the value `Layout` takes
+    QStringView MenuItem;             // the View > Layout item that carries the mark
+    int BandHeight;                   // g: the grids get ScaleHeight - g
+    int FramesShown;                  // Frame1..Frame<FramesShown> shown, the rest hidden
+    bool EmptiesFrame1Caption;
+    std::span<const BandPlace> Band;
+    Visibility VisibilityRow::*Column; // this layout's column of the visibility table
+};
 
 constexpr BandPlace kStandardBand[] = {
     {u"cb_import", 480, 1000, 2055, 615},
@@ -107,17 +133,12 @@ QString FrameName(int index)
     return QStringLiteral("Frame%1").arg(index);
 }
 
-} // namespace
-
 const BuiltInLayout& LayoutOf(BuiltIn kind)
 {
     return kLayouts[static_cast<int>(kind)];
 }
 
-std::span<const VisibilityRow> VisibilityTable()
-{
-    return kVisibility;
-}
+} // namespace
 
 std::span<const QStringView> LayoutMenuItems()
 {

@@ -35,38 +35,6 @@ struct LayoutState {
 
 enum class BuiltIn { Standard, Layout1, ListOnly };
 
-// One band control: Top is ScaleHeight - TopFromBottom. No Height means the control keeps its own.
-struct BandPlace {
-    QStringView Name;
-    int Left;
-    int TopFromBottom;
-    int Width;
-    std::optional<int> Height;
-};
-
-enum class Visibility { Shown, Hidden, CastView, CrewView };
-
-struct VisibilityRow {
-    QStringView Name;
-    Visibility Standard, Layout1, ListOnly;
-};
-
-struct BuiltInLayout {
-    BuiltIn Kind;
-    QStringView Layout;               // the value `Layout` takes
-    QStringView MenuItem;             // the View > Layout item that carries the mark
-    int BandHeight;                   // g: the grids get ScaleHeight - g
-    int FramesShown;                  // Frame1..Frame<FramesShown> shown, the rest hidden
-    bool EmptiesFrame1Caption;
-    std::span<const BandPlace> Band;
-    Visibility VisibilityRow::*Column; // this layout's column of the visibility table
-};
-
-const BuiltInLayout& LayoutOf(BuiltIn kind);
-
-// The 44 controls a layout places, with their visibility under each built-in layout.
-std::span<const VisibilityRow> VisibilityTable();
-
 // The View > Layout items in the order in which their marks are set.
 std::span<const QStringView> LayoutMenuItems();
 

@@ -346,3 +346,53 @@ TEST(Form1Layouts, CustomItemChangesNoLayout)
     EXPECT_FALSE(form->menu_layoutcostum->isChecked());
     ExpectArrangement(*form, BuiltIn::Layout1);
 }
+
+TEST(Form1Layouts, StartUpAppliesTheStoredBuiltInLayout)
+{
+    struct Case {
+        const char* stored;
+        BuiltIn kind;
+    };
+    for (const Case& c : {Case{"Layout1", BuiltIn::Layout1}, Case{"List only", BuiltIn::ListOnly},
+                          Case{"Standard", BuiltIn::Standard}}) {
+        SCOPED_TRACE(c.stored);
+        TestEnvironment env;
+        StoreSetting(kSettings, QStringLiteral("Layout"), QString::fromLatin1(c.stored));
+        OpenedForm1 form;
+        ExpectArrangement(*form, c.kind);
+        form->show();
+        ExpectArrangement(*form, c.kind);
+    }
+}
+
+// Minimised, the client area is 0 x 0: a banded layout stops at the grid height, "List only" runs whole.
+// Restoring applies the whole layout again.
+TEST(Form1Layouts, MinimiseAndRestore)
+{
+    struct Case {
+        MenuItem* Form1::*item;
+        BuiltIn kind;
+        bool runsWhole;
+    };
+    for (const Case& c : {Case{&Form1::menu_layoutstandard, BuiltIn::Standard, false},
+                          Case{&Form1::menu_layout1, BuiltIn::Layout1, false},
+                          Case{&Form1::menu_layoutlistonly, BuiltIn::ListOnly, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        TestEnvironment env;
+        OpenedForm1 form;
+        form->show();
+        ((*form).*c.item)->click();
+        const int gridHeight = Twips::Height(form->SheetCast);
+        const GridRect import = RectOf(form->cb_import);
+
+        form->showMinimized();
+        ASSERT_EQ(Window(*form).ScaleHeight(), 0);
+        EXPECT_EQ(RectOf(form->text_editor), (GridRect{0, 0, 0, 0}));
+        EXPECT_EQ(RectOf(form->SheetCast), (GridRect{0, 0, 0, c.runsWhole ? 0 : gridHeight}));
+        EXPECT_EQ(RectOf(form->cb_import), import);
+
+        form->showNormal();
+        ExpectArrangement(*form, c.kind);
+        EXPECT_EQ(Twips::Height(form->SheetCast), gridHeight);
+    }
+}
