@@ -9,8 +9,6 @@
 
 namespace ImportExport {
 
-QString XmlBuffer;
-
 namespace {
 
 // STAND-IN until the code page and the character table land.

@@ -6,9 +6,6 @@
 
 namespace ImportExport {
 
-// The one text that carries cast/crew XML between the writer, the reader, the clipboard, files and the editor.
-extern QString XmlBuffer;
-
 // Attribute form (written while "Profiler 3 Mode" is ticked) and element form.
 enum class XmlForm { Profiler3Form, Profiler2Form };
 

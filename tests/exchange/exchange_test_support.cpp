@@ -1,6 +1,11 @@
 #include "exchange_test_support.h"
 
+#include "platform/grid_model.h"
+
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 std::vector<ShownMessage> ShownMessages(const ScriptedPrompts& prompts)
@@ -46,4 +51,51 @@ QByteArray FixtureBytes(const QString& name)
         return {};
     }
     return file.readAll();
+}
+
+void LoadSheet(Grid::GridModel& sheet, const QString& fixtureName)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(FixtureBytes(fixtureName), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << fixtureName.toStdString();
+    const QJsonObject cells = doc.object().value(QStringLiteral("cells")).toObject();
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        sheet.SetValue(sheet.At(it.key()), it.value().toString());
+    const QJsonArray rows = doc.object().value(QStringLiteral("rows")).toArray();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonArray row = rows[i].toArray();
+        for (int column = 0; column < row.size(); ++column)
+            sheet.SetValue(4 + i, column + 1, row[column].toString());
+    }
+}
+
+QStringList RowCells(const Grid::GridModel& sheet, int row)
+{
+    return {sheet.Value(row, 1), sheet.Value(row, 2), sheet.Value(row, 3), sheet.Value(row, 4)};
+}
+
+const Grid::GridModel& CrewRoles()
+{
+    static const Grid::GridModel* table = [] {
+        auto* model = new Grid::GridModel(40, 8);
+        const char* rows[][2] = {
+            {"Direction", "Director"}, {"Writing", "Original Material By"}, {"Writing", "Screenwriter"},
+            {"Writing", "Writer"}, {"Writing", "Original Characters By"}, {"Writing", "Created By"},
+            {"Writing", "Story By"}, {"Production", "Producer"}, {"Production", "Executive Producer"},
+            {"Cinematography", "Director of Photography"}, {"Cinematography", "Cinematographer"},
+            {"Film Editing", "Film Editor"}, {"Music", "Composer"}, {"Music", "Song Writer"}, {"Music", "Theme By"},
+            {"Sound", "Sound"}, {"Sound", "Sound Designer"}, {"Sound", "Supervising Sound Editor"},
+            {"Sound", "Sound Editor"}, {"Sound", "Sound Re-Recording Mixer"}, {"Sound", "Production Sound Mixer"},
+            {"Art", "Production Designer"}, {"Art", "Art Director"}, {"Art", "Costume Designer"},
+            {"Art", "Make-up Artist"}, {"Art", "Visual Effects"}, {"Art", "Make-up Effects"},
+            {"Art", "Creature Design"}};
+        int row = 2;
+        for (const auto& r : rows) {
+            model->SetValue(row, 1, QString::fromUtf8(r[0]));
+            model->SetValue(row, 2, QString::fromUtf8(r[1]));
+            ++row;
+        }
+        return model;
+    }();
+    return *table;
 }
