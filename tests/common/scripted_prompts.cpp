@@ -56,9 +56,9 @@ std::optional<T> ScriptedPrompts::take(const char* what, const QString& text)
         ADD_FAILURE() << "the next queued answer is not for a " << what << ": " << text.toStdString();
         return std::nullopt;
     }
-    T value = std::get<T>(queue_.front());
+    Answer answer = std::move(queue_.front());
     queue_.pop_front();
-    return value;
+    return std::make_optional<T>(std::get<T>(std::move(answer)));
 }
 
 int ScriptedPrompts::messageBox(const QString& text, int style, const QString& title)
@@ -115,6 +115,12 @@ QAction* ScriptedPrompts::popupMenu(QMenu& menu, const QPoint&)
                 action = a;
     }
     EXPECT_NE(action, nullptr) << "pop-up menu has no action " << answer->name.toStdString();
+    if (!action)
+        return nullptr;
+    // A real menu offers only enabled items, and picking one triggers it before exec() returns.
+    EXPECT_TRUE(action->isEnabled() && action->isVisible())
+        << "pop-up menu item " << answer->name.toStdString() << " cannot be picked";
+    action->trigger();
     return action;
 }
 
