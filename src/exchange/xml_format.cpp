@@ -1,6 +1,7 @@
 #include "exchange/xml_format.h"
 
 #include "exchange/exchange_messages.h"
+#include "platform/codepage.h"
 
 #include <QDate>
 #include <QHash>
@@ -11,23 +12,6 @@ namespace ImportExport {
 
 namespace {
 
-// STAND-IN until the code page and the character table land.
-namespace CodePage {
-int AnsiCode(QChar c)
-{
-    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    for (int i = 0; i < 32; ++i)
-        if (high[i] == u)
-            return 0x80 + i;
-    return 63;
-}
-} // namespace CodePage
 namespace CharSet {
 constexpr int RowCount = 105;
 QString Character(int row)
@@ -89,7 +73,7 @@ struct EscapeTable {
     static void classify(char16_t c, const QHash<char16_t, QString>& entityOf, Kind& kind, QString& entity)
     {
         // A character the code page cannot hold counts as "?" and so stays as it is.
-        const int code = CodePage::AnsiCode(QChar(c));
+        const int code = CodePage::AnsiCode(c);
         if (isPlainCode(code)) {
             kind = Plain;
         } else if (code == 39) {
@@ -120,7 +104,7 @@ QString EscapeXmlText(const QString& text)
     const qsizetype n = text.size();
     for (; i < n; ++i) {
         const char16_t c = text.at(i).unicode();
-        if (c >= 256 ? table.highEntity.contains(c) || CodePage::AnsiCode(QChar(c)) != 63
+        if (c >= 256 ? table.highEntity.contains(c) || CodePage::AnsiCode(c) != 63
                      : table.lowKind[c] != EscapeTable::Plain)
             break;
     }
@@ -146,7 +130,7 @@ QString EscapeXmlText(const QString& text)
             out.append(*it);
         } else {
             out.append(ch);
-            if (CodePage::AnsiCode(ch) != 63)  // in the code page, but the table has no entity for it
+            if (CodePage::AnsiCode(c) != 63)  // in the code page, but the table has no entity for it
                 ShowMessage(QStringLiteral("CharacterNotFound"), QString(ch));
         }
     }
