@@ -150,6 +150,24 @@ RowNames WriteNames(TextOut& out, const GridModel& sheet, int row, XmlForm form)
     return names;
 }
 
+// Removes every occurrence of the marker; whether there was one.
+bool RemoveAll(QString& text, QLatin1StringView marker)
+{
+    qsizetype at = text.indexOf(marker);
+    if (at < 0)
+        return false;
+    QString rest;
+    rest.reserve(text.size());
+    qsizetype from = 0;
+    for (; at >= 0; at = text.indexOf(marker, from)) {
+        rest.append(QStringView(text).sliced(from, at - from));
+        from = at + marker.size();
+    }
+    rest.append(QStringView(text).sliced(from));
+    text = std::move(rest);
+    return true;
+}
+
 void WriteCastRow(TextOut& out, GridModel& cast, int row, XmlForm form, std::vector<int>& cutRoleRows)
 {
     if (form == XmlForm::Profiler2Form)
@@ -160,13 +178,9 @@ void WriteCastRow(TextOut& out, GridModel& cast, int row, XmlForm form, std::vec
     const bool hasRole = !role.isEmpty();
     bool voice = false, uncredited = false;
     if (hasRole) {
-        if (role.contains(QLatin1String(UncreditedMarker))) {
-            role.remove(QLatin1String(UncreditedMarker));
-            uncredited = true;
-        }
-        if (role.contains(QLatin1String(VoiceMarker))) {
-            role.remove(QLatin1String(VoiceMarker));
-            voice = true;
+        if (role.contains(u'(')) {
+            uncredited = RemoveAll(role, QLatin1StringView(UncreditedMarker));
+            voice = RemoveAll(role, QLatin1StringView(VoiceMarker));
         }
         role = TrimTrailingBlanks(role);
         if (role.size() > RoleLimit) {
@@ -190,20 +204,23 @@ void WriteCastRow(TextOut& out, GridModel& cast, int row, XmlForm form, std::vec
     }
 }
 
-// The credit type of a subtype: column A of the first crew-role row whose column B holds it exactly.
-std::optional<QString> CreditTypeOf(const GridModel& crewRoles, const QString& subtype)
+// Credit type by English subtype, read from the crew-role table from row 2 down to the first row whose
+// column B is empty; the first row of a subtype gives its type.
+QHash<QString, QString> CreditTypes(const GridModel& crewRoles)
 {
+    QHash<QString, QString> types;
     for (int row = 2; row <= crewRoles.RowCount(); ++row) {
         const QString english = crewRoles.Value(row, ColB);
         if (english.isEmpty())
             break;
-        if (english == subtype)
-            return crewRoles.Value(row, ColA);
+        if (!types.contains(english))
+            types.insert(english, crewRoles.Value(row, ColA));
     }
-    return std::nullopt;
+    return types;
 }
 
-void WriteCrewRow(TextOut& out, const GridModel& crew, const GridModel& crewRoles, int row, XmlForm form)
+void WriteCrewRow(TextOut& out, const GridModel& crew, const QHash<QString, QString>& creditTypes, int row,
+                  XmlForm form)
 {
     if (form == XmlForm::Profiler2Form)
         out.Line(u"  <Credit>");
@@ -214,7 +231,7 @@ void WriteCrewRow(TextOut& out, const GridModel& crew, const GridModel& crewRole
     if (subtype.isEmpty()) {
         ShowMessage(QStringLiteral("MissingCredit"), RowName(names.first, names.middle, names.last));
     } else if (subtype != QLatin1String(DividerRole)) {
-        if (const auto found = CreditTypeOf(crewRoles, subtype)) {
+        if (const auto found = creditTypes.constFind(subtype); found != creditTypes.cend()) {
             type = *found;
             if (form == XmlForm::Profiler2Form) {
                 out.Line(u"   <CreditType>", type, u"</CreditType>");
@@ -269,9 +286,10 @@ void WriteCrew(ExportTarget& target, const ExportOptions& options, XmlForm form)
     WriteHead(out, crew, form, root, QLatin1StringView("Credits"));
     if (form == XmlForm::Profiler2Form)
         CrewDuplicatePass(crew);
+    const QHash<QString, QString> creditTypes = CreditTypes(target.crewRoles);
     const int end = ListEnd(crew);
     for (int row = FirstDataRow; row < end; ++row)
-        WriteCrewRow(out, crew, target.crewRoles, row, form);
+        WriteCrewRow(out, crew, creditTypes, row, form);
     WriteTail(out, root, QLatin1StringView("Credits"));
 }
 
@@ -309,9 +327,8 @@ void TrimSheetSpaces(GridModel& sheet)
     for (int row = FirstDataRow; row <= LastDataRow && !sheet.Value(row, ColA).isEmpty(); ++row) {
         for (int column = ColA; column <= ColD; ++column) {
             const QString text = sheet.Value(row, column);
-            const QString trimmed = TrimLeadingBlanks(TrimTrailingBlanks(text));
-            if (trimmed.size() != text.size())
-                sheet.SetValue(row, column, trimmed);
+            if (text.startsWith(u' ') || text.endsWith(u' '))
+                sheet.SetValue(row, column, TrimLeadingBlanks(TrimTrailingBlanks(text)));
         }
     }
 }
@@ -323,41 +340,56 @@ void DuplicateMerge(GridModel& cast, bool voiceHandling)
     // finds every merge the row-by-row scan would, in the same order.
     struct Person {
         int row;
-        QStringList parts;
+        QString role;
+        QStringList parts;  // filled when the first duplicate turns up
         int mergedWithRole = 0;
+        bool merged = false;
     };
+    const int end = ListEnd(cast);
     std::vector<Person> people;
+    people.reserve(size_t(end - FirstDataRow));
     std::vector<int> duplicates;
     QHash<NameKey, size_t> stretch;
+    stretch.reserve(end - FirstDataRow);
 
-    const int end = ListEnd(cast);
     for (int row = FirstDataRow; row < end; ++row) {
-        const QString role = cast.Value(row, ColD);
+        QString role = cast.Value(row, ColD);
         NameKey key{cast.Value(row, ColA), cast.Value(row, ColB), cast.Value(row, ColC), {}};
         if (key.first.isEmpty())
             stretch.clear();
         if (role == QLatin1String(DividerRole))
             continue;  // a divider is structure, never a person to merge
         if (key.first.isEmpty()) {
-            people.push_back({row, RoleParts(role, voiceHandling)});
+            people.push_back({row, std::move(role), {}, 0, false});
             continue;
         }
-        if (auto it = stretch.constFind(key); it != stretch.cend()) {
-            Person& person = people[*it];
-            if (!role.isEmpty()) {
-                for (const QString& part : RoleParts(role, voiceHandling))
-                    if (!person.parts.contains(part))
-                        person.parts.append(part);
-                ++person.mergedWithRole;
-            }
-            duplicates.push_back(row);
+        const auto it = stretch.constFind(key);
+        if (it == stretch.cend()) {
+            stretch.insert(std::move(key), people.size());
+            people.push_back({row, std::move(role), {}, 0, false});
             continue;
         }
-        stretch.insert(key, people.size());
-        people.push_back({row, RoleParts(role, voiceHandling)});
+        Person& person = people[*it];
+        if (!person.merged) {
+            person.parts = RoleParts(person.role, voiceHandling);
+            person.merged = true;
+        }
+        if (!role.isEmpty()) {
+            for (const QString& part : RoleParts(role, voiceHandling))
+                if (!person.parts.contains(part))
+                    person.parts.append(part);
+            ++person.mergedWithRole;
+        }
+        duplicates.push_back(row);
     }
 
-    for (const Person& person : people) {
+    for (Person& person : people) {
+        // Splitting at "/" and joining again gives the role back unless it begins with "/" (empty leading
+        // parts are dropped by the join) or voice handling rewrites it.
+        if (!person.merged && !voiceHandling && !person.role.startsWith(u'/'))
+            continue;
+        if (!person.merged)
+            person.parts = RoleParts(person.role, voiceHandling);
         QString joined = person.parts.first();
         for (qsizetype i = 1; i < person.parts.size(); ++i) {
             if (joined.isEmpty())
@@ -370,7 +402,7 @@ void DuplicateMerge(GridModel& cast, bool voiceHandling)
             joined = WithVoice(joined);
             first = WithVoice(first);
         }
-        if (cast.Value(person.row, ColD) != joined)
+        if (person.role != joined)
             cast.SetValue(person.row, ColD, joined);
         if (person.mergedWithRole > 0 && joined != first)
             ShowMessage(QStringLiteral("MergeRoles"),
@@ -384,8 +416,9 @@ void DuplicateMerge(GridModel& cast, bool voiceHandling)
 void CrewDuplicatePass(GridModel& crew)
 {
     std::vector<int> duplicates;
-    QHash<NameKey, bool> stretch;
     const int end = ListEnd(crew);
+    QHash<NameKey, bool> stretch;
+    stretch.reserve(end - FirstDataRow);
     for (int row = FirstDataRow; row < end; ++row) {
         NameKey key{crew.Value(row, ColA), crew.Value(row, ColB), crew.Value(row, ColC), crew.Value(row, ColD)};
         if (key.first.isEmpty()) {
@@ -397,7 +430,7 @@ void CrewDuplicatePass(GridModel& crew)
         if (stretch.contains(key))
             duplicates.push_back(row);
         else
-            stretch.insert(key, true);
+            stretch.insert(std::move(key), true);
     }
     DeleteRowSet(crew, duplicates);
 }
