@@ -3,9 +3,9 @@
 #include "exchange/xml_writer.h"
 #include "platform/grid_model.h"
 #include "platform/prompts.h"
-#include "sheets/crew_roles.h"
+#include "sheets/reference_tables.h"
 #include "sheets/role_switch.h"
-#include "sheets/sheet_constants.h"
+#include "sheets/sheet_model.h"
 
 #include <QStringList>
 #include <benchmark/benchmark.h>
@@ -31,6 +31,16 @@ public:
     int runModal(QDialog&) override { return 0; }
 };
 
+const Grid::GridModel& CrewRoles()
+{
+    static Grid::GridModel* table = [] {
+        auto* model = new Grid::GridModel(30, 8);
+        Sheets::FillSheetCrewRoles(*model);
+        return model;
+    }();
+    return *table;
+}
+
 void FillCast(Grid::GridModel& cast)
 {
     cast.SetValue(1, 2, QStringLiteral("Tom & Jerry's Café"));
@@ -54,7 +64,7 @@ void FillCast(Grid::GridModel& cast)
 void FillCrew(Grid::GridModel& crew)
 {
     crew.SetValue(1, 2, QStringLiteral("Tom & Jerry's Café"));
-    const Grid::GridModel& roles = Sheets::CrewRolesTable();
+    const Grid::GridModel& roles = CrewRoles();
     std::vector<QStringList> rows;
     rows.reserve(FullList);
     for (int i = 0; i < FullList; ++i) {
@@ -79,7 +89,7 @@ struct Lists {
     }
     void Export(bool castView, bool attribute)
     {
-        ImportExport::ExportTarget target{cast, crew, Sheets::CrewRolesTable(), buffer, castChanged,
+        ImportExport::ExportTarget target{cast, crew, CrewRoles(), buffer, castChanged,
                                           crewChanged, roleSwitch, castView, [] { return false; }};
         ImportExport::ExportOptions options;
         options.profiler3Mode = attribute;

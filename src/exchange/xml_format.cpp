@@ -2,6 +2,8 @@
 
 #include "exchange/exchange_messages.h"
 #include "platform/codepage.h"
+#include "platform/grid_model.h"
+#include "sheets/reference_tables.h"
 
 #include <QDate>
 #include <QHash>
@@ -11,26 +13,6 @@
 namespace ImportExport {
 
 namespace {
-
-namespace CharSet {
-constexpr int RowCount = 105;
-QString Character(int row)
-{
-    static const char16_t extra[] = {u'&', u'"'};
-    static const char16_t tail[] = {0x0161, 0x0160, 0x0153, 0x0152, 0x0178, 0x0192, u'<', u'>'};
-    if (row <= 2) return QString(QChar(extra[row - 1]));
-    if (row <= 97) return QString(QChar(char16_t(158 + row)));
-    return QString(QChar(tail[row - 98]));
-}
-QString Entity(int row)
-{
-    static const char* tail[] = {"&#353;", "&#352;", "&#339;", "&#338;", "&#376;", "&#402;", "&lt;", "&gt;"};
-    if (row == 1) return QStringLiteral("&amp;");
-    if (row == 2) return QStringLiteral("&quot;");
-    if (row <= 97) return QStringLiteral("&#%1;").arg(158 + row);
-    return QString::fromLatin1(tail[row - 98]);
-}
-} // namespace CharSet
 
 // What each character becomes, for the 256 characters of the first code block and through a hash for the
 // rest: the character itself (plain), an entity, or nothing (not in the table: reported).
@@ -42,14 +24,16 @@ struct EscapeTable {
 
     EscapeTable()
     {
-        // First match wins, as the table is read from its first row down.
+        // The table is read from its first row down to the first empty character; the first match wins.
+        Grid::GridModel charSet(Sheets::CharSetCount + 1, 2);
+        Sheets::FillCharSet(charSet);
         QHash<char16_t, QString> entityOf;
-        for (int row = 1; row <= CharSet::RowCount; ++row) {
-            const QString character = CharSet::Character(row);
+        for (int row = 1; row <= charSet.RowCount(); ++row) {
+            const QString character = charSet.Value(row, 2);
             if (character.isEmpty())
                 break;
             if (character.size() == 1 && !entityOf.contains(character.at(0).unicode()))
-                entityOf.insert(character.at(0).unicode(), CharSet::Entity(row));
+                entityOf.insert(character.at(0).unicode(), charSet.Value(row, 1));
         }
         for (int c = 0; c < 256; ++c)
             classify(char16_t(c), entityOf, lowKind[c], lowEntity[c]);

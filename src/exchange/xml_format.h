@@ -16,8 +16,6 @@ inline constexpr char CreditInformationRoot[] = "CreditInformation";
 
 // The title written when the title cell escapes to nothing.
 inline constexpr char EmptyTitle[] = "empty";
-// The role column's text of a divider row.
-inline constexpr char DividerRole[] = "Divider";
 inline constexpr char VoiceMarker[] = "(voice)";
 inline constexpr char UncreditedMarker[] = "(uncredited)";
 // DVD Profiler takes roles of at most this many characters.

@@ -4,7 +4,7 @@
 #include "exchange/xml_format.h"
 #include "platform/grid_model.h"
 #include "sheets/role_switch.h"
-#include "sheets/sheet_constants.h"
+#include "sheets/sheet_model.h"
 
 #include <QHash>
 #include <vector>
@@ -19,20 +19,10 @@ namespace {
 
 constexpr int ColA = 1, ColB = 2, ColC = 3, ColD = 4;
 
-// The writer's list end: the first row whose three name columns are all empty.
-bool EndsList(const GridModel& sheet, int row)
-{
-    return row > LastDataRow
-        || (sheet.Value(row, ColA).isEmpty() && sheet.Value(row, ColB).isEmpty() && sheet.Value(row, ColC).isEmpty());
-}
-
-// The rows of the writer's list, from the first data row to the list end.
+// The writer's list: from the first data row down to the first row whose three name columns are empty.
 int ListEnd(const GridModel& sheet)
 {
-    int row = FirstDataRow;
-    while (!EndsList(sheet, row))
-        ++row;
-    return row;
+    return Sheets::ListEndRow(sheet, Sheets::ListEndsAtEmptyNames);
 }
 
 class ScreenUpdatingOff {
@@ -195,7 +185,7 @@ void WriteCastRow(TextOut& out, GridModel& cast, int row, XmlForm form, std::vec
 
     if (form == XmlForm::Profiler2Form) {
         out.Line(u"  </Actor>");
-    } else if (role == QLatin1String(DividerRole)) {
+    } else if (role == Sheets::Divider) {
         out.Line(u"   <Divider Caption=\"", names.first, u"\"/>");
     } else {
         out.Line(u"   <Actor FirstName=\"", names.first, u"\" MiddleName=\"", names.middle, u"\" LastName=\"",
@@ -230,7 +220,7 @@ void WriteCrewRow(TextOut& out, const GridModel& crew, const QHash<QString, QStr
     QString type;
     if (subtype.isEmpty()) {
         ShowMessage(QStringLiteral("MissingCredit"), RowName(names.first, names.middle, names.last));
-    } else if (subtype != QLatin1String(DividerRole)) {
+    } else if (subtype != Sheets::Divider) {
         if (const auto found = creditTypes.constFind(subtype); found != creditTypes.cend()) {
             type = *found;
             if (form == XmlForm::Profiler2Form) {
@@ -244,7 +234,7 @@ void WriteCrewRow(TextOut& out, const GridModel& crew, const QHash<QString, QStr
 
     if (form == XmlForm::Profiler2Form) {
         out.Line(u"  </Credit>");
-    } else if (subtype == QLatin1String(DividerRole)) {
+    } else if (subtype == Sheets::Divider) {
         out.Line(u"   <Divider Caption=\"", names.first, u"\"/>");
     } else {
         // A typed subtype that is no credit subtype may hold "&", "<" or a quote: escaped, it still parses.
@@ -324,7 +314,7 @@ void ExportXml(ExportTarget& target, const ExportOptions& options)
 
 void TrimSheetSpaces(GridModel& sheet)
 {
-    for (int row = FirstDataRow; row <= LastDataRow && !sheet.Value(row, ColA).isEmpty(); ++row) {
+    for (int row = FirstDataRow; row <= LastDataRow && !Sheets::ListEndsAtEmptyColumnA(sheet, row); ++row) {
         for (int column = ColA; column <= ColD; ++column) {
             const QString text = sheet.Value(row, column);
             if (text.startsWith(u' ') || text.endsWith(u' '))
@@ -357,7 +347,7 @@ void DuplicateMerge(GridModel& cast, bool voiceHandling)
         NameKey key{cast.Value(row, ColA), cast.Value(row, ColB), cast.Value(row, ColC), {}};
         if (key.first.isEmpty())
             stretch.clear();
-        if (role == QLatin1String(DividerRole))
+        if (role == Sheets::Divider)
             continue;  // a divider is structure, never a person to merge
         if (key.first.isEmpty()) {
             people.push_back({row, std::move(role), {}, 0, false});
@@ -425,7 +415,7 @@ void CrewDuplicatePass(GridModel& crew)
             stretch.clear();
             continue;
         }
-        if (key.role == QLatin1String(DividerRole))
+        if (key.role == Sheets::Divider)
             continue;
         if (stretch.contains(key))
             duplicates.push_back(row);

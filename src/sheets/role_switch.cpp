@@ -1,7 +1,7 @@
 #include "sheets/role_switch.h"
 
 #include "platform/grid_model.h"
-#include "sheets/sheet_constants.h"
+#include "sheets/sheet_model.h"
 
 #include <QVariant>
 #include <algorithm>
@@ -53,9 +53,8 @@ bool RotateCastColumns(Grid::GridModel& cast, bool intoRoleFirst, bool colorName
         cast.SetColumnWidth(column, widths[column - 1]);
 
     if (colorNames) {
-        // Name colours by column: first 5, middle 3, last 10, role plain.
-        const int roleFirst[4] = {0, 5, 3, 10};
-        const int nameFirst[4] = {5, 3, 10, 0};
+        const int roleFirst[4] = {NameColors.role, NameColors.firstName, NameColors.middleName, NameColors.lastName};
+        const int nameFirst[4] = {NameColors.firstName, NameColors.middleName, NameColors.lastName, NameColors.role};
         for (int column = 1; column <= 4; ++column)
             cast.SetFontColorIndex(Grid::Range::Block(FirstDataRow, column, LastDataRow, column),
                                    intoRoleFirst ? roleFirst[column - 1] : nameFirst[column - 1]);

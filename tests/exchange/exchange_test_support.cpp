@@ -1,6 +1,7 @@
 #include "exchange_test_support.h"
 
 #include "platform/grid_model.h"
+#include "sheets/reference_tables.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -77,24 +78,8 @@ QStringList RowCells(const Grid::GridModel& sheet, int row)
 const Grid::GridModel& CrewRoles()
 {
     static const Grid::GridModel* table = [] {
-        auto* model = new Grid::GridModel(40, 8);
-        const char* rows[][2] = {
-            {"Direction", "Director"}, {"Writing", "Original Material By"}, {"Writing", "Screenwriter"},
-            {"Writing", "Writer"}, {"Writing", "Original Characters By"}, {"Writing", "Created By"},
-            {"Writing", "Story By"}, {"Production", "Producer"}, {"Production", "Executive Producer"},
-            {"Cinematography", "Director of Photography"}, {"Cinematography", "Cinematographer"},
-            {"Film Editing", "Film Editor"}, {"Music", "Composer"}, {"Music", "Song Writer"}, {"Music", "Theme By"},
-            {"Sound", "Sound"}, {"Sound", "Sound Designer"}, {"Sound", "Supervising Sound Editor"},
-            {"Sound", "Sound Editor"}, {"Sound", "Sound Re-Recording Mixer"}, {"Sound", "Production Sound Mixer"},
-            {"Art", "Production Designer"}, {"Art", "Art Director"}, {"Art", "Costume Designer"},
-            {"Art", "Make-up Artist"}, {"Art", "Visual Effects"}, {"Art", "Make-up Effects"},
-            {"Art", "Creature Design"}};
-        int row = 2;
-        for (const auto& r : rows) {
-            model->SetValue(row, 1, QString::fromUtf8(r[0]));
-            model->SetValue(row, 2, QString::fromUtf8(r[1]));
-            ++row;
-        }
+        auto* model = new Grid::GridModel(30, 8);
+        Sheets::FillSheetCrewRoles(*model);
         return model;
     }();
     return *table;
