@@ -2,6 +2,7 @@
 // The cast/crew exchange text of DVD Profiler: its two forms, the escaping of values and the air-date rule.
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace ImportExport {
@@ -16,8 +17,8 @@ inline constexpr char CreditInformationRoot[] = "CreditInformation";
 
 // The title written when the title cell escapes to nothing.
 inline constexpr char EmptyTitle[] = "empty";
-inline constexpr char VoiceMarker[] = "(voice)";
-inline constexpr char UncreditedMarker[] = "(uncredited)";
+inline constexpr QStringView VoiceMarker = u"(voice)";
+inline constexpr QStringView UncreditedMarker = u"(uncredited)";
 // DVD Profiler takes roles of at most this many characters.
 inline constexpr int RoleLimit = 40;
 

@@ -63,7 +63,7 @@ QStringList RoleParts(QString role, bool voiceHandling)
 {
     if (voiceHandling) {
         role.remove(QStringLiteral(" (voice)"));
-        role.remove(QLatin1String(VoiceMarker));
+        role.remove(VoiceMarker.toString());
     }
     return role.split(u'/');
 }
@@ -71,7 +71,7 @@ QStringList RoleParts(QString role, bool voiceHandling)
 QString WithVoice(const QString& text)
 {
     const QString voiced = text + QStringLiteral(" (voice)");
-    return voiced == u" (voice)" ? QString::fromLatin1(VoiceMarker) : voiced;
+    return voiced == u" (voice)" ? VoiceMarker.toString() : voiced;
 }
 
 class TextOut {
@@ -141,7 +141,7 @@ RowNames WriteNames(TextOut& out, const GridModel& sheet, int row, XmlForm form)
 }
 
 // Removes every occurrence of the marker; whether there was one.
-bool RemoveAll(QString& text, QLatin1StringView marker)
+bool RemoveAll(QString& text, QStringView marker)
 {
     qsizetype at = text.indexOf(marker);
     if (at < 0)
@@ -169,8 +169,8 @@ void WriteCastRow(TextOut& out, GridModel& cast, int row, XmlForm form, std::vec
     bool voice = false, uncredited = false;
     if (hasRole) {
         if (role.contains(u'(')) {
-            uncredited = RemoveAll(role, QLatin1StringView(UncreditedMarker));
-            voice = RemoveAll(role, QLatin1StringView(VoiceMarker));
+            uncredited = RemoveAll(role, UncreditedMarker);
+            voice = RemoveAll(role, VoiceMarker);
         }
         role = TrimTrailingBlanks(role);
         if (role.size() > RoleLimit) {
