@@ -233,7 +233,13 @@ void Form1::menu_viewcrew_Click()
 
 void Form1::menu_viewxml_Click()
 {
+    // Looking at the text delivers nothing anywhere: the list keeps counting as changed, so closing still
+    // offers to save it. The writer's tidying of the sheet stays.
+    const bool castChanged = shared.CastChanged;
+    const bool crewChanged = shared.CrewChanged;
     ImportExport::ExportXml(*this);
+    shared.CastChanged = castChanged;
+    shared.CrewChanged = crewChanged;
     Forms::SetText(text_editor, shared.XmlBuffer);
     menu_editor->click();
 }

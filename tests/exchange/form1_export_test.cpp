@@ -145,9 +145,22 @@ TEST(ViewAsXml, PutsTheActiveListsXmlIntoTheTextEditor)
     EXPECT_TRUE(text.startsWith(QStringLiteral("<CrewInformation>\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("CreditType=\"Writing\" CreditSubtype=\"Writer\"")));
     EXPECT_EQ(text, form->shared.XmlBuffer);
-    // The writer runs with all its effects.
-    EXPECT_FALSE(form->shared.CrewChanged);
     EXPECT_TRUE(env.clipboard.text().isEmpty());
+}
+
+TEST(ViewAsXml, TidiesTheSheetButKeepsItCountingAsChanged)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    form->Change2Cast();
+    form->SheetCast->Model().PutBlock(4, 1, {{"Ann ", "", "Lee", "Nurse"}});
+    ASSERT_TRUE(form->menu_exportresetsflag->isChecked());
+    form->shared.CastChanged = true;
+    form->shared.CrewChanged = false;
+    form->menu_viewxml->click();
+    EXPECT_EQ(form->SheetCast->Model().Value(4, 1), "Ann");
+    EXPECT_TRUE(form->shared.CastChanged);
+    EXPECT_FALSE(form->shared.CrewChanged);
 }
 
 TEST(BatchVoiceHandling, CountsOnlyAnOpenVisibleBatchWindowWithItsBoxTicked)
