@@ -4,7 +4,6 @@
 #include "mainwindow/form1.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
-#include "sheets/reference_tables.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,7 +14,7 @@ void ExportXml(Form1& form)
 {
     form.SheetCast->CommitEdit();
     form.SheetCrew->CommitEdit();
-    ExportTarget target{form.SheetCast->Model(), form.SheetCrew->Model(), SheetCrewRoles(),
+    ExportTarget target{form.SheetCast->Model(), form.SheetCrew->Model(), *form.SheetCrewRoles,
                         form.shared.XmlBuffer,   form.shared.CastChanged,  form.shared.CrewChanged,
                         form.shared.RoleSwitch,  form.shared.CastViewActive, BatchVoiceHandling};
     ExportOptions options;
@@ -36,16 +35,6 @@ bool BatchVoiceHandling()
         return voice && voice->isChecked();
     }
     return false;
-}
-
-const Grid::GridModel& SheetCrewRoles()
-{
-    static const Grid::GridModel* const table = [] {
-        auto* model = new Grid::GridModel(Sheets::FirstCrewRoleRow + Sheets::CrewRoleCount, 8);
-        Sheets::FillSheetCrewRoles(*model);
-        return model;
-    }();
-    return *table;
 }
 
 } // namespace ImportExport

@@ -4,10 +4,6 @@
 
 class Form1;
 
-namespace Grid {
-class GridModel;
-}
-
 namespace ImportExport {
 
 // Runs the writer over the active list; the text is in form.shared.XmlBuffer afterwards. An open cell
@@ -16,8 +12,5 @@ void ExportXml(Form1& form);
 
 // True only while the batch window is open, visible and its voice box is ticked. Never loads the window.
 bool BatchVoiceHandling();
-
-// The crew-role table the writer looks credit types up in.
-const Grid::GridModel& SheetCrewRoles();
 
 } // namespace ImportExport
