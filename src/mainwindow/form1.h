@@ -16,6 +16,7 @@
 #include "sheets/sheet_model.h"
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -451,9 +452,20 @@ private:
     void WireControls();
     // The texts of the window's definition, shown until a language is applied.
     void ApplyDesignTexts();
-    void AcceptDropsOn(QWidget* widget);
+    void AcceptDropsOn(QWidget* control);
+    void PressInDesignModeOn(QWidget* control);
+    static QList<QWidget*> PartsOf(QWidget* control);
 
     QString commandLine_;
     QWidget* clientArea_ = nullptr;
     QHash<QString, MenuItem*> menuItems_;
+    // Each command button runs a menu item's handler; most then give the active grid the focus.
+    struct Command {
+        MenuItem* item;
+        bool focusBack;
+    };
+    QHash<QAbstractButton*, Command> commands_;
+    // The control that a watched widget (the control or its viewport) stands for.
+    QHash<const QObject*, QWidget*> dropTargets_;
+    QHash<const QObject*, QWidget*> designPressTargets_;
 };

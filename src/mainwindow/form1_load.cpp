@@ -97,6 +97,9 @@ void Form1::Form1_Load()
     shared.InitSaveDir = ReadText(kSettings, QStringLiteral("InitSaveDir"), programFolder);
     shared.InitSaveDir2 = ReadText(kSettings, QStringLiteral("InitSaveDir2"), programFolder);
     shared.Layout = ReadText(kSettings, QStringLiteral("Layout"), QStringLiteral("Standard"));
+    // A layout kind of no known name would leave the window without any layout.
+    if (!QStringList({"Standard", "Layout1", "List only", "Costum"}).contains(shared.Layout))
+        shared.Layout = QStringLiteral("Standard");
     shared.CostumLayout = ReadText(kSettings, QStringLiteral("CostumLayout"), QString());
     // Held aside until the role-first order is restored, so that everything before sees name-first order.
     const bool storedRoleSwitch = ReadBool(kSettings, QStringLiteral("RoleSwitch"), false);
@@ -124,6 +127,8 @@ void Form1::Form1_Load()
     Forms::SetCheck(check_crewroleslocalized, localizedCrew == 1);
     shared.CustomAppend = ReadText(kSettings, QStringLiteral("CustomAppend"), QString());
     shared.ProfilerVersion = ReadText(kSettings, QStringLiteral("ProfilerVersion"), QStringLiteral("2.5"));
+    if (shared.ProfilerVersion != QLatin1String("2.4") && shared.ProfilerVersion != QLatin1String("2.5"))
+        shared.ProfilerVersion = QStringLiteral("2.5");
 
     // 3.
     if (Language == QLatin1String("default"))

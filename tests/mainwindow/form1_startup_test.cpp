@@ -239,6 +239,8 @@ TEST(Form1Startup, StoredValuesThatDoNotReadGiveTheirDefaults)
     StoreSetting(kSettings, QStringLiteral("AutoSave"), QStringLiteral("maybe"));
     StoreSetting(kSettings, QStringLiteral("ColorNames"), QStringLiteral("0"));
     StoreSetting(kSettings, QStringLiteral("SkipMiddleName"), QStringLiteral("True"));
+    StoreSetting(kSettings, QStringLiteral("Layout"), QStringLiteral("standard"));
+    StoreSetting(kSettings, QStringLiteral("ProfilerVersion"), QStringLiteral("3"));
     OpenedForm1 form;
     const WindowTwips& window = *WindowTwips::Of(&*form);
     EXPECT_EQ(window.Width(), 11580);
@@ -250,6 +252,10 @@ TEST(Form1Startup, StoredValuesThatDoNotReadGiveTheirDefaults)
     EXPECT_FALSE(form->menu_autosave->isChecked());
     EXPECT_FALSE(form->menu_colornames->isChecked());
     EXPECT_TRUE(form->menu_skipmiddlename->isChecked());
+    EXPECT_EQ(form->shared.Layout, QStringLiteral("Standard"));
+    EXPECT_TRUE(form->menu_layoutstandard->isChecked());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Marvane v1.5.5"));
+    EXPECT_EQ(form->shared.ProfilerVersion, QStringLiteral("2.5"));
 }
 
 TEST(Form1Startup, APlaceOffEveryScreenIsMovedOntoOne)
