@@ -1,6 +1,6 @@
 #include "exchange/xml_writer.h"
 
-#include "exchange/exchange_messages.h"
+#include "languages/message_catalog.h"
 #include "exchange/xml_format.h"
 #include "platform/grid_model.h"
 #include "sheets/role_switch.h"
@@ -218,7 +218,8 @@ void WriteCastRow(TextOut& out, GridModel& cast, int row, XmlForm form, std::vec
         }
         role = TrimTrailingBlanks(role);
         if (role.size() > RoleLimit) {
-            ShowMessage(QStringLiteral("ShortenRole"), role, RowName(names.first, names.middle, names.last));
+            Languages::ShowLocalizedMessage(QStringLiteral("ShortenRole"), role,
+                                            RowName(names.first, names.middle, names.last));
             role.truncate(RoleLimit);
             cutRoleRows.push_back(row);
         }
@@ -263,7 +264,8 @@ void WriteCrewRow(TextOut& out, const GridModel& crew, const QHash<QString, QStr
     const QString subtype = crew.Value(row, ColD);
     QString type;
     if (subtype.isEmpty()) {
-        ShowMessage(QStringLiteral("MissingCredit"), RowName(names.first, names.middle, names.last));
+        Languages::ShowLocalizedMessage(QStringLiteral("MissingCredit"),
+                                        RowName(names.first, names.middle, names.last));
     } else if (subtype != Sheets::Divider) {
         if (const auto found = creditTypes.constFind(subtype); found != creditTypes.cend()) {
             type = *found;
@@ -272,7 +274,8 @@ void WriteCrewRow(TextOut& out, const GridModel& crew, const QHash<QString, QStr
                 out.Line(u"   <CreditSubtype>", subtype, u"</CreditSubtype>");
             }
         } else {
-            ShowMessage(QStringLiteral("InvalidCreditType"), RowName(names.first, names.middle, names.last), subtype);
+            Languages::ShowLocalizedMessage(QStringLiteral("InvalidCreditType"),
+                                            RowName(names.first, names.middle, names.last), subtype);
         }
     }
 
@@ -437,10 +440,10 @@ void DuplicateMerge(GridModel& cast, bool voiceHandling)
         if (person.role != joined)
             cast.SetValue(person.row, ColD, joined);
         if (person.mergedWithRole > 0 && joined != first)
-            ShowMessage(QStringLiteral("MergeRoles"),
-                        RowName(cast.Value(person.row, ColA), cast.Value(person.row, ColB),
-                                cast.Value(person.row, ColC)),
-                        joined);
+            Languages::ShowLocalizedMessage(
+                QStringLiteral("MergeRoles"),
+                RowName(cast.Value(person.row, ColA), cast.Value(person.row, ColB), cast.Value(person.row, ColC)),
+                joined);
     }
     DeleteRowSet(cast, duplicates);
 }
