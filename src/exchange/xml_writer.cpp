@@ -216,7 +216,10 @@ void WriteCastRow(TextOut& out, GridModel& cast, int row, XmlForm form, std::vec
             uncredited = RemoveAll(role, UncreditedMarker);
             voice = RemoveAll(role, VoiceMarker);
         }
-        role = TrimTrailingBlanks(role);
+        qsizetype end = role.size();
+        while (end > 0 && role.at(end - 1) == u' ')
+            --end;
+        role.truncate(end);  // in place: the marker removal left the text unshared
         if (role.size() > RoleLimit) {
             Languages::ShowLocalizedMessage(QStringLiteral("ShortenRole"), role,
                                             RowName(names.first, names.middle, names.last));
@@ -387,7 +390,7 @@ void DuplicateMerge(GridModel& cast, bool voiceHandling)
     const int end = ListEnd(cast);
     std::vector<Person> people;
     people.reserve(size_t(end - FirstDataRow));
-    QHash<int, size_t> personOfRow;
+    std::vector<size_t> personOfRow(size_t(end + 1));
     std::vector<int> duplicates;
     StretchIndex stretch(cast, 3, end - FirstDataRow);
 
@@ -400,11 +403,11 @@ void DuplicateMerge(GridModel& cast, bool voiceHandling)
             continue;  // a divider is structure, never a person to merge
         const std::optional<int> earlier = noFirstName ? std::nullopt : stretch.FindOrAdd(row);
         if (!earlier) {
-            personOfRow.insert(row, people.size());
+            personOfRow[size_t(row)] = people.size();
             people.push_back({row, std::move(role), {}, 0, false});
             continue;
         }
-        Person& person = people[personOfRow.value(*earlier)];
+        Person& person = people[personOfRow[size_t(*earlier)]];
         if (!person.merged) {
             person.parts = RoleParts(person.role, voiceHandling);
             person.merged = true;
