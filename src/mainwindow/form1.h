@@ -299,7 +299,6 @@ public:
     // ---- Main window: start-up, Language menu, option marks, openers, views, settings ----------------
     void Form1_Load();
     void Form1_MouseDown(int button, int shift, int x, int y);
-    void Form1_Resize();  // body in layouts
     // Runs a command button: its menu item's handler whatever that item's state, then the focus return.
     void RunCommandButton(QAbstractButton* button);
     // Gives the grid of the active list the focus.
@@ -428,6 +427,8 @@ public:
     void SetTextsForm1Current();
 
     // ---- Layouts -------------------------------------------------------------------------------------
+    // Re-applies the built-in layout and fits the text editor; runs at each real change of the window's size.
+    void Form1_Resize();
     void ApplyLayoutStandard();
     void ApplyLayout1();
     void ApplyLayoutListOnly();

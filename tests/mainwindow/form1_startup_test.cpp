@@ -231,7 +231,7 @@ TEST(Form1Startup, StoredValuesThatDoNotReadGiveTheirDefaults)
 {
     TestEnvironment env;
     StoreSetting(kWindow, QStringLiteral("Width"), QStringLiteral("abc"));
-    StoreSetting(kWindow, QStringLiteral("Height"), QString());
+    StoreSetting(kWindow, QStringLiteral("Height"), QStringLiteral("-3000"));
     StoreSetting(kWindow, QStringLiteral("Top"), QStringLiteral("1,5"));
     StoreSetting(kWindow, QStringLiteral("ColumnWidth_Cast_4"), QStringLiteral("wide"));
     StoreSetting(kWindow, QStringLiteral("ColumnWidth_Crew_2"), QStringLiteral("25.5"));
