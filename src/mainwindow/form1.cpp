@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 
 #include "languages/form1_texts.h"
+#include "platform/command_button.h"
 #include "platform/forms.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
@@ -148,6 +149,8 @@ void Form1::BuildControls()
 {
     clientArea_ = new QWidget(this);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    // The controls' font; the grids and the text editor set their own.
+    clientArea_->setFont(CommandButton::FormFont());
     clientArea_->setAcceptDrops(true);
     clientArea_->installEventFilter(this);
     setCentralWidget(clientArea_);
@@ -230,7 +233,7 @@ void Form1::BuildControls()
 void Form1::BuildCommandButtons()
 {
     for (const ButtonRow& row : kButtons) {
-        auto* button = new QPushButton(clientArea_);
+        auto* button = new CommandButton(clientArea_);
         button->setObjectName(QString::fromLatin1(row.name));
         commands_.insert(button, {this->*row.command, row.focusBack});
         button->setVisible(row.shown);
