@@ -1,0 +1,42 @@
+#pragma once
+// The cast/crew exchange text of DVD Profiler: its two forms, the escaping of values and the air-date rule.
+
+#include <QString>
+#include <optional>
+
+namespace ImportExport {
+
+// The one text that carries cast/crew XML between the writer, the reader, the clipboard, files and the editor.
+extern QString XmlBuffer;
+
+// Attribute form (written while "Profiler 3 Mode" is ticked) and element form.
+enum class XmlForm { Profiler3Form, Profiler2Form };
+
+inline constexpr char CastInformationRoot[] = "CastInformation";
+inline constexpr char CrewInformationRoot[] = "CrewInformation";
+inline constexpr char ActorInformationRoot[] = "ActorInformation";
+inline constexpr char CreditInformationRoot[] = "CreditInformation";
+
+// The title written when the title cell escapes to nothing.
+inline constexpr char EmptyTitle[] = "empty";
+// The role column's text of a divider row.
+inline constexpr char DividerRole[] = "Divider";
+inline constexpr char VoiceMarker[] = "(voice)";
+inline constexpr char UncreditedMarker[] = "(uncredited)";
+// DVD Profiler takes roles of at most this many characters.
+inline constexpr int RoleLimit = 40;
+
+// Replaces each character outside the plain set by its entity. A character the character table does not
+// hold stays as it is, and CharacterNotFound is shown once for each such character.
+QString EscapeXmlText(const QString& text);
+
+// The air-date cell's text as yyyy-mm-dd when it reads as a date: ISO first (what the reader keeps),
+// then the short and long date formats of the default locale. No value for anything else; times and
+// free-form month names are not dates here.
+std::optional<QString> AirDateText(const QString& cellText);
+
+// Text without the blanks (character 32 only) at its end, or at its start.
+QString TrimTrailingBlanks(const QString& text);
+QString TrimLeadingBlanks(const QString& text);
+
+} // namespace ImportExport
