@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -26,40 +27,68 @@ constexpr int CastColumns = 4;  // A to D
 constexpr int CrewColumns = 5;  // A to E
 constexpr int DataRowCount = LastDataRow - FirstDataRow + 1;
 
-// STAND-IN until the character table lands with the sheets: entity text to character, first row first.
-const QHash<QString, QChar>& EntityCharacters()
-{
-    static const QHash<QString, QChar> table = [] {
-        QHash<QString, QChar> map;
-        auto add = [&](const QString& entity, char16_t c) {
-            if (!map.contains(entity))
-                map.insert(entity, QChar(c));
-        };
-        add(QStringLiteral("&amp;"), u'&');
-        add(QStringLiteral("&quot;"), u'"');
+// The character table read from its entity column: the first row of each entity gives its character.
+// Numeric entities are kept by their number, so that looking one up needs no text of its own.
+class EntityTable {
+public:
+    EntityTable()
+    {
+        // STAND-IN until the character table lands with the sheets.
+        Add(QStringLiteral("&amp;"), u'&');
+        Add(QStringLiteral("&quot;"), u'"');
         for (int code = 161; code <= 255; ++code)
-            add(QStringLiteral("&#%1;").arg(code), char16_t(code));
+            Add(QStringLiteral("&#%1;").arg(code), char16_t(code));
         const std::pair<int, char16_t> extra[] = {{353, 0x0161}, {352, 0x0160}, {339, 0x0153},
                                                   {338, 0x0152}, {376, 0x0178}, {402, 0x0192}};
         for (const auto& [code, c] : extra)
-            add(QStringLiteral("&#%1;").arg(code), c);
-        add(QStringLiteral("&lt;"), u'<');
-        add(QStringLiteral("&gt;"), u'>');
-        return map;
-    }();
-    return table;
-}
+            Add(QStringLiteral("&#%1;").arg(code), c);
+        Add(QStringLiteral("&lt;"), u'<');
+        Add(QStringLiteral("&gt;"), u'>');
+    }
 
-// The longest entity of the table; a longer one cannot be in it.
-qsizetype LongestEntity()
+    std::optional<QChar> Lookup(QStringView entity) const
+    {
+        if (const int code = NumberOf(entity); code > 0)
+            return numeric_.contains(code) ? std::optional<QChar>(numeric_.value(code)) : std::nullopt;
+        for (const auto& [name, character] : named_)
+            if (entity == name)
+                return character;
+        return std::nullopt;
+    }
+
+private:
+    // The number of an entity written "&#" digits ";" without a leading zero; 0 for any other text.
+    static int NumberOf(QStringView entity)
+    {
+        if (entity.size() < 4 || entity.size() > 9 || !entity.startsWith(u"&#") || entity[2] == u'0')
+            return 0;
+        int code = 0;
+        for (qsizetype i = 2; i + 1 < entity.size(); ++i) {
+            if (entity[i] < u'0' || entity[i] > u'9')
+                return 0;
+            code = code * 10 + (entity[i].unicode() - u'0');
+        }
+        return code;
+    }
+
+    void Add(const QString& entity, char16_t character)
+    {
+        if (const int code = NumberOf(entity); code > 0) {
+            if (!numeric_.contains(code))
+                numeric_.insert(code, QChar(character));
+        } else if (std::none_of(named_.begin(), named_.end(), [&](const auto& e) { return e.first == entity; })) {
+            named_.emplace_back(entity, QChar(character));
+        }
+    }
+
+    QHash<int, QChar> numeric_;
+    std::vector<std::pair<QString, QChar>> named_;
+};
+
+const EntityTable& Entities()
 {
-    static const qsizetype longest = [] {
-        qsizetype n = 0;
-        for (auto it = EntityCharacters().cbegin(); it != EntityCharacters().cend(); ++it)
-            n = std::max(n, it.key().size());
-        return n;
-    }();
-    return longest;
+    static const EntityTable table;
+    return table;
 }
 
 // The crew-role table's subtypes in one language, first table row first.
@@ -121,6 +150,11 @@ struct ReadList {
     bool brokeOff = false;          // an element whose end tag is missing ended the rows
 };
 
+QStringView LocalName(QStringView qualifiedName)
+{
+    return qualifiedName.mid(qualifiedName.indexOf(u':') + 1);
+}
+
 QString CastRole(QStringView role, QStringView voice, QStringView uncredited)
 {
     QString text = role.toString();
@@ -135,7 +169,12 @@ QString CastRole(QStringView role, QStringView voice, QStringView uncredited)
 // its row container. Any other text gives no value.
 std::optional<ReadList> ReadAttributeForm(const QString& text, const CrewRoleTable& roles)
 {
+    // Without either root's start tag the parser has nothing to find; it would still read the whole text.
+    if (!text.contains(QLatin1String("<CastInformation")) && !text.contains(QLatin1String("<CrewInformation")))
+        return std::nullopt;
     QXmlStreamReader xml(text);
+    // Names are compared as written; the row names without any prefix.
+    xml.setNamespaceProcessing(false);
     if (!xml.readNextStartElement())
         return std::nullopt;
 
@@ -161,7 +200,7 @@ std::optional<ReadList> ReadAttributeForm(const QString& text, const CrewRoleTab
             while (xml.readNextStartElement()) {
                 const QXmlStreamAttributes a = xml.attributes();
                 QStringList row;
-                if (xml.name() == QLatin1String(DividerRole)) {
+                if (LocalName(xml.qualifiedName()) == QLatin1String(DividerRole)) {
                     row = {a.value(QLatin1String("Caption")).toString(), QString(), QString(), QStringLiteral("Divider")};
                     if (list.kind == ListKind::Crew)
                         row.append(QString());
@@ -197,14 +236,40 @@ struct Between {
     bool brokeOff = false;
 };
 
-Between FindBetween(QStringView text, QLatin1String open, QLatin1String close, qsizetype from = 0)
+// The position of tag at or after from, or -1. A plain loop: the row elements are short, and Qt's general
+// search costs more to set up than these searches take.
+qsizetype Find(QStringView text, QStringView tag, qsizetype from)
+{
+    const char16_t* begin = text.utf16();
+    const char16_t* last = begin + text.size() - tag.size();
+    const char16_t* t = tag.utf16();
+    for (const char16_t* p = begin + from; p <= last; ++p)
+        if (*p == t[0] && std::equal(t + 1, t + tag.size(), p + 1))
+            return p - begin;
+    return -1;
+}
+
+// Over a whole text, where Qt's search is the faster one.
+qsizetype FindInText(QStringView text, QStringView tag, qsizetype from)
+{
+    return text.indexOf(tag, from);
+}
+
+bool StartsWith(QStringView text, QStringView tag)
+{
+    return text.size() >= tag.size() && std::equal(tag.begin(), tag.end(), text.begin());
+}
+
+using FindFunction = qsizetype (*)(QStringView, QStringView, qsizetype);
+
+Between FindBetween(QStringView text, QStringView open, QStringView close, qsizetype from = 0, FindFunction find = Find)
 {
     Between b;
-    const qsizetype start = text.indexOf(open, from);
+    const qsizetype start = find(text, open, from);
     if (start < 0)
         return b;
     const qsizetype valueStart = start + open.size();
-    const qsizetype end = text.indexOf(close, valueStart);
+    const qsizetype end = find(text, close, valueStart);
     if (end < 0) {
         b.brokeOff = true;
         return b;
@@ -219,17 +284,17 @@ Between FindBetween(QStringView text, QLatin1String open, QLatin1String close, q
 std::optional<qsizetype> ReadElementHeader(QStringView text, ReadList& list)
 {
     struct HeaderElement {
-        QLatin1String open;
-        QLatin1String close;
+        QStringView open;
+        QStringView close;
         QString* value;
     };
     const HeaderElement header[] = {
-        {QLatin1String("<Title>"), QLatin1String("</Title>"), &list.title},
-        {QLatin1String("<OriginalTitle>"), QLatin1String("</OriginalTitle>"), &list.originalTitle},
-        {QLatin1String("<Airdate>"), QLatin1String("</Airdate>"), &list.airDate}};
+        {QStringView(u"<Title>"), QStringView(u"</Title>"), &list.title},
+        {QStringView(u"<OriginalTitle>"), QStringView(u"</OriginalTitle>"), &list.originalTitle},
+        {QStringView(u"<Airdate>"), QStringView(u"</Airdate>"), &list.airDate}};
     qsizetype rowsFrom = 0;
     for (const HeaderElement& element : header) {
-        const Between b = FindBetween(text, element.open, element.close);
+        const Between b = FindBetween(text, element.open, element.close, 0, FindInText);
         if (b.brokeOff)
             return std::nullopt;
         if (b.value) {
@@ -240,15 +305,51 @@ std::optional<qsizetype> ReadElementHeader(QStringView text, ReadList& list)
     return rowsFrom;
 }
 
+// The values of a row element: each the text from the first open tag in the body to the next close tag
+// after it, found in one pass over the body's tags. No value when an open tag has no close tag after it.
+std::optional<QStringList> ReadRowValues(QStringView body, bool cast)
+{
+    struct Field {
+        QStringView open;
+        QStringView close;
+        qsizetype valueStart = -1;
+        qsizetype end = -1;
+    };
+    Field fields[] = {{QStringView(u"<FirstName>"), QStringView(u"</FirstName>")},
+                      {QStringView(u"<MiddleName>"), QStringView(u"</MiddleName>")},
+                      {QStringView(u"<LastName>"), QStringView(u"</LastName>")},
+                      cast ? Field{QStringView(u"<Role>"), QStringView(u"</Role>")}
+                           : Field{QStringView(u"<CreditSubtype>"), QStringView(u"</CreditSubtype>")}};
+    const char16_t* chars = body.utf16();
+    for (qsizetype at = 0; at < body.size(); ++at) {
+        if (chars[at] != u'<')
+            continue;
+        const QStringView rest = body.mid(at);
+        for (Field& f : fields) {
+            if (f.valueStart < 0) {
+                if (StartsWith(rest, f.open))
+                    f.valueStart = at + f.open.size();
+            } else if (f.end < 0 && at >= f.valueStart && StartsWith(rest, f.close)) {
+                f.end = at;
+            }
+        }
+    }
+    QStringList values;
+    values.reserve(cast ? CastColumns : CrewColumns);
+    for (const Field& f : fields) {
+        if (f.valueStart >= 0 && f.end < 0)
+            return std::nullopt;
+        values.append(f.valueStart < 0 ? QString() : body.mid(f.valueStart, f.end - f.valueStart).toString());
+    }
+    return values;
+}
+
 // The element form's rows from rowsFrom on, up to the first row element that breaks off.
 void ReadElementRows(QStringView text, qsizetype rowsFrom, const CrewRoleTable& roles, ReadList& list)
 {
     const bool cast = list.kind == ListKind::Cast;
-    const QLatin1String open(cast ? "<Actor>" : "<Credit>");
-    const QLatin1String close(cast ? "</Actor>" : "</Credit>");
-    static const QLatin1String names[][2] = {{QLatin1String("<FirstName>"), QLatin1String("</FirstName>")},
-                                             {QLatin1String("<MiddleName>"), QLatin1String("</MiddleName>")},
-                                             {QLatin1String("<LastName>"), QLatin1String("</LastName>")}};
+    const QStringView open = cast ? QStringView(u"<Actor>") : QStringView(u"<Credit>");
+    const QStringView close = cast ? QStringView(u"</Actor>") : QStringView(u"</Credit>");
     qsizetype from = rowsFrom;
     while (true) {
         const Between element = FindBetween(text, open, close, from);
@@ -258,28 +359,14 @@ void ReadElementRows(QStringView text, qsizetype rowsFrom, const CrewRoleTable& 
         }
         if (!element.value)
             return;
-        const QStringView body = *element.value;
-        QStringList row;
-        for (const auto& [nameOpen, nameClose] : names) {
-            const Between b = FindBetween(body, nameOpen, nameClose);
-            if (b.brokeOff) {
-                list.brokeOff = true;
-                return;
-            }
-            row.append(b.value ? b.value->toString() : QString());
-        }
-        const Between last = cast ? FindBetween(body, QLatin1String("<Role>"), QLatin1String("</Role>"))
-                                  : FindBetween(body, QLatin1String("<CreditSubtype>"),
-                                                QLatin1String("</CreditSubtype>"));
-        if (last.brokeOff) {
+        std::optional<QStringList> row = ReadRowValues(*element.value, cast);
+        if (!row) {
             list.brokeOff = true;
             return;
         }
-        const QString value = last.value ? last.value->toString() : QString();
-        row.append(value);
         if (!cast)
-            row.append(roles.Lookup(value));
-        list.rows.push_back(std::move(row));
+            row->append(roles.Lookup(row->at(3)));
+        list.rows.push_back(std::move(*row));
         from = element.closeAt;
     }
 }
@@ -302,7 +389,7 @@ bool AskSave(const ImportHooks& hooks, ListKind kind)
     return !hooks.askSaveChanges || hooks.askSaveChanges(kind == ListKind::Cast, kind == ListKind::Crew);
 }
 
-// Writes the rows below the n listed rows; rows past the data area are not written. Returns whether all fit.
+// Writes the rows below the listed rows; rows past the data area are not written. Returns whether all fit.
 bool PutRows(GridModel& sheet, int listed, std::vector<QStringList>& rows)
 {
     const size_t room = size_t(DataRowCount - listed);
@@ -313,6 +400,15 @@ bool PutRows(GridModel& sheet, int listed, std::vector<QStringList>& rows)
     return fits;
 }
 
+// Replaces the data rows: every row is written whole, so only the rows below the new ones need emptying.
+bool ReplaceRows(GridModel& sheet, int columns, std::vector<QStringList>& rows)
+{
+    const int below = FirstDataRow + int(std::min(rows.size(), size_t(DataRowCount)));
+    if (below <= LastDataRow)
+        sheet.SetValue(Range::Block(below, 1, LastDataRow, columns), QString());
+    return PutRows(sheet, 0, rows);
+}
+
 } // namespace
 
 std::optional<QString> DecodeXmlEntities(const QString& text)
@@ -320,8 +416,7 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
     qsizetype p = text.indexOf(u'&');
     if (p < 0)
         return text;
-    const QHash<QString, QChar>& table = EntityCharacters();
-    const qsizetype longest = LongestEntity();
+    const EntityTable& table = Entities();
     QString out;
     out.reserve(text.size());
     qsizetype copied = 0;  // text before this position is in out
@@ -332,12 +427,7 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
         if (semicolon < 0)
             return std::nullopt;
         const QStringView entity = QStringView(text).mid(p, semicolon - p + 1);
-        std::optional<QChar> character;
-        if (entity == u"&apos;")
-            character = u'\'';
-        else if (entity.size() <= longest)
-            if (auto it = table.constFind(entity.toString()); it != table.cend())
-                character = *it;
+        const std::optional<QChar> character = entity == u"&apos;" ? QChar(u'\'') : table.Lookup(entity);
         if (character) {
             out.append(QStringView(text).mid(copied, p - copied));
             out.append(*character);
@@ -383,11 +473,12 @@ ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const
             orderSwitch();
             changed = false;
             sheet.SetValue(Range::Cell(1, 2), list->title);
-            sheet.SetValue(Range::Block(FirstDataRow, 1, LastDataRow, cast ? CastColumns : CrewColumns), QString());
             sheet.SetValue(Range::Cell(1, 4), QString());
             sheet.SetValue(Range::Cell(2, 4), QString());
         }
-        if (!PutRows(sheet, listed, list->rows)) {
+        const bool fits = options.append ? PutRows(sheet, listed, list->rows)
+                                         : ReplaceRows(sheet, cast ? CastColumns : CrewColumns, list->rows);
+        if (!fits) {
             ReportInvalidData(hooks, target.xmlBuffer);
             return ImportResult::Failed;
         }
@@ -396,7 +487,7 @@ ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const
     castUpdating.Release();
 
     const QString& buffer = target.xmlBuffer;
-    if (!buffer.contains(QLatin1String("<ActorInformation>")) && !buffer.contains(QLatin1String("<CreditInformation>"))) {
+    if (!buffer.contains(QStringView(u"<ActorInformation>")) && !buffer.contains(QStringView(u"<CreditInformation>"))) {
         ReportInvalidData(hooks, buffer);
         return ImportResult::NotCastCrewData;
     }
@@ -417,9 +508,9 @@ ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const
         ReportInvalidData(hooks, decoded);
         return ImportResult::Failed;
     }
-    if (decoded.contains(QLatin1String("<Actor>")))
+    if (decoded.contains(QStringView(u"<Actor>")))
         list.kind = ListKind::Cast;
-    else if (decoded.contains(QLatin1String("<Credit>")))
+    else if (decoded.contains(QStringView(u"<Credit>")))
         list.kind = ListKind::Crew;
     else
         return ImportResult::NotCastCrewData;
@@ -433,20 +524,17 @@ ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const
         return ImportResult::Cancelled;
     orderSwitch();
     changed = false;
-    int listed = 0;
-    if (options.append) {
-        listed = ListedRows(sheet);
-        if (listed > 0)
-            changed = true;
-    } else {
-        sheet.SetValue(Range::Block(FirstDataRow, 1, LastDataRow, cast ? CastColumns : CrewColumns), QString());
-    }
+    const int listed = options.append ? ListedRows(sheet) : 0;
+    if (listed > 0)
+        changed = true;
     sheet.SetValue(Range::Cell(1, 2), list.title);
     sheet.SetValue(Range::Cell(1, 4), list.originalTitle);
     sheet.SetValue(Range::Cell(2, 4), list.airDate);
     if (cast && hooks.setCaption)
         hooks.setCaption(list.title);
-    if (!PutRows(sheet, listed, list.rows) || list.brokeOff) {
+    const bool fits = options.append ? PutRows(sheet, listed, list.rows)
+                                     : ReplaceRows(sheet, cast ? CastColumns : CrewColumns, list.rows);
+    if (!fits || list.brokeOff) {
         ReportInvalidData(hooks, decoded);
         return ImportResult::Failed;
     }
