@@ -1,13 +1,17 @@
 #include "mainwindow/form1.h"
+#include "platform/program_info.h"
+#include "platform/window_registry.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Marvane"));
-    QApplication::setApplicationVersion(QStringLiteral("1.5.5"));
-    Form1 form;
-    form.show();
+    QApplication::setApplicationName(ProgramInfo::Title());
+    QApplication::setApplicationVersion(ProgramInfo::Version());
+    const QString commandLine = ProgramInfo::CommandLine();
+    WindowRegistry& windows = WindowRegistry::Instance();
+    windows.setFactory<Form1>([commandLine] { return new Form1(commandLine); });
+    windows.show<Form1>();
     return app.exec();
 }

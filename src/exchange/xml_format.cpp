@@ -1,6 +1,9 @@
 #include "exchange/xml_format.h"
 
 #include "exchange/exchange_messages.h"
+#include "platform/codepage.h"
+#include "platform/grid_model.h"
+#include "sheets/reference_tables.h"
 
 #include <QDate>
 #include <QHash>
@@ -9,46 +12,7 @@
 
 namespace ImportExport {
 
-QString XmlBuffer;
-
 namespace {
-
-// STAND-IN until the code page and the character table land.
-namespace CodePage {
-int AnsiCode(QChar c)
-{
-    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    const char16_t u = c.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-        return u;
-    for (int i = 0; i < 32; ++i)
-        if (high[i] == u)
-            return 0x80 + i;
-    return 63;
-}
-} // namespace CodePage
-namespace CharSet {
-constexpr int RowCount = 105;
-QString Character(int row)
-{
-    static const char16_t extra[] = {u'&', u'"'};
-    static const char16_t tail[] = {0x0161, 0x0160, 0x0153, 0x0152, 0x0178, 0x0192, u'<', u'>'};
-    if (row <= 2) return QString(QChar(extra[row - 1]));
-    if (row <= 97) return QString(QChar(char16_t(158 + row)));
-    return QString(QChar(tail[row - 98]));
-}
-QString Entity(int row)
-{
-    static const char* tail[] = {"&#353;", "&#352;", "&#339;", "&#338;", "&#376;", "&#402;", "&lt;", "&gt;"};
-    if (row == 1) return QStringLiteral("&amp;");
-    if (row == 2) return QStringLiteral("&quot;");
-    if (row <= 97) return QStringLiteral("&#%1;").arg(158 + row);
-    return QString::fromLatin1(tail[row - 98]);
-}
-} // namespace CharSet
 
 // What each character becomes, for the 256 characters of the first code block and through a hash for the
 // rest: the character itself (plain), an entity, or nothing (not in the table: reported).
@@ -60,14 +24,16 @@ struct EscapeTable {
 
     EscapeTable()
     {
-        // First match wins, as the table is read from its first row down.
+        // The table is read from its first row down to the first empty character; the first match wins.
+        Grid::GridModel charSet(Sheets::CharSetCount + 1, 2);
+        Sheets::FillCharSet(charSet);
         QHash<char16_t, QString> entityOf;
-        for (int row = 1; row <= CharSet::RowCount; ++row) {
-            const QString character = CharSet::Character(row);
+        for (int row = 1; row <= charSet.RowCount(); ++row) {
+            const QString character = charSet.Value(row, 2);
             if (character.isEmpty())
                 break;
             if (character.size() == 1 && !entityOf.contains(character.at(0).unicode()))
-                entityOf.insert(character.at(0).unicode(), CharSet::Entity(row));
+                entityOf.insert(character.at(0).unicode(), charSet.Value(row, 1));
         }
         for (int c = 0; c < 256; ++c)
             classify(char16_t(c), entityOf, lowKind[c], lowEntity[c]);
@@ -91,7 +57,7 @@ struct EscapeTable {
     static void classify(char16_t c, const QHash<char16_t, QString>& entityOf, Kind& kind, QString& entity)
     {
         // A character the code page cannot hold counts as "?" and so stays as it is.
-        const int code = CodePage::AnsiCode(QChar(c));
+        const int code = CodePage::AnsiCode(c);
         if (isPlainCode(code)) {
             kind = Plain;
         } else if (code == 39) {
@@ -122,7 +88,7 @@ QString EscapeXmlText(const QString& text)
     const qsizetype n = text.size();
     for (; i < n; ++i) {
         const char16_t c = text.at(i).unicode();
-        if (c >= 256 ? table.highEntity.contains(c) || CodePage::AnsiCode(QChar(c)) != 63
+        if (c >= 256 ? table.highEntity.contains(c) || CodePage::AnsiCode(c) != 63
                      : table.lowKind[c] != EscapeTable::Plain)
             break;
     }
@@ -148,7 +114,7 @@ QString EscapeXmlText(const QString& text)
             out.append(*it);
         } else {
             out.append(ch);
-            if (CodePage::AnsiCode(ch) != 63)  // in the code page, but the table has no entity for it
+            if (CodePage::AnsiCode(c) != 63)  // in the code page, but the table has no entity for it
                 ShowMessage(QStringLiteral("CharacterNotFound"), QString(ch));
         }
     }

@@ -2,12 +2,10 @@
 // The cast/crew exchange text of DVD Profiler: its two forms, the escaping of values and the air-date rule.
 
 #include <QString>
+#include <QStringView>
 #include <optional>
 
 namespace ImportExport {
-
-// The one text that carries cast/crew XML between the writer, the reader, the clipboard, files and the editor.
-extern QString XmlBuffer;
 
 // Attribute form (written while "Profiler 3 Mode" is ticked) and element form.
 enum class XmlForm { Profiler3Form, Profiler2Form };
@@ -19,10 +17,8 @@ inline constexpr char CreditInformationRoot[] = "CreditInformation";
 
 // The title written when the title cell escapes to nothing.
 inline constexpr char EmptyTitle[] = "empty";
-// The role column's text of a divider row.
-inline constexpr char DividerRole[] = "Divider";
-inline constexpr char VoiceMarker[] = "(voice)";
-inline constexpr char UncreditedMarker[] = "(uncredited)";
+inline constexpr QStringView VoiceMarker = u"(voice)";
+inline constexpr QStringView UncreditedMarker = u"(uncredited)";
 // DVD Profiler takes roles of at most this many characters.
 inline constexpr int RoleLimit = 40;
 

@@ -1,10 +1,454 @@
 #pragma once
+// The main window: every shared control, the menu tree, the values the whole program shares, and the
+// handlers of all subsystems. Each subsystem keeps its handler bodies in its own source file:
+//   mainwindow/form1.cpp            construction, command buttons, drops, focus return
+//   mainwindow/form1_menus.cpp      the menu tree
+//   mainwindow/form1_load.cpp       start-up and the Language menu
+//   mainwindow/form1_views.cpp      grid view and text editor view, editor commands
+//   mainwindow/form1_options.cpp    option marks and the menu items that open windows
+//   mainwindow/form1_settings.cpp   window settings and shutdown
+//   sheets/form1_sheets.cpp         view switch, row and role tools, crew roles, grid events
+//   exchange/form1_exchange.cpp     clipboard, files, drops, autosave, DVD Profiler
+//   languages/form1_languages.cpp   the main window's texts per language
+//   layouts/form1_layouts.cpp       built-in and custom layouts, Resize, design mode
 
+#include "platform/program_info.h"
+
+#include <QHash>
 #include <QMainWindow>
+#include <QString>
 
-// The main window. Its controls, menus and start-up come with the main window's own work.
+#include <array>
+
+class MenuItem;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMimeData;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+class QAbstractButton;
+namespace Grid { class GridView; }
+class TextEditorBox;
+
+// The values that the whole program shares; one instance, owned by the main window.
+struct SharedState {
+    // Main window and settings
+    bool HiddenFeaturesEnabled = false;  // never stored
+    QString DefaultWindowTitle;
+    QString InitLoadDir;
+    QString InitSaveDir;
+    QString InitSaveDir2;
+
+    // Sheets
+    bool CastChanged = false;
+    bool CrewChanged = false;
+    bool CastViewActive = false;
+    bool RoleSwitch = false;
+    QString CrewRoleColumn = QStringLiteral("1");
+    QString CustomAppend;
+    QString LastFindText;
+    int LastFindCaseSensitive = 0;
+    bool BothSheetsPreset = false;
+
+    // Exchange
+    QString XmlBuffer;
+    QString ProfilerVersion;
+
+    // Languages (Language itself is Languages::Language)
+    QString TitlePlaceholder = QStringLiteral("Enter Title here");
+    QString UntitledName = QStringLiteral("Untitled");
+    QString DisplayNameMoveUp;
+    QString DisplayNameMoveDown;
+    QString DisplayNameCrewRoleList;
+    QString DisplayNameBothSheets;
+    QString DisplayNameLayoutCombo;
+    std::array<QString, 10> DisplayNameFrame;  // DisplayNameFrame1 .. DisplayNameFrame10
+
+    // Layouts
+    QString Layout = QStringLiteral("Standard");
+    QString CostumLayout;
+    bool DisplayBothSheets = false;
+};
+
 class Form1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Form1(QWidget* parent = nullptr);
+    // Builds every control and menu; the start-up runs in Load, once the window is known to the window
+    // registry, so that windows it touches can reach it. The command line is the whole text after the
+    // program's name.
+    explicit Form1(const QString& commandLine = ProgramInfo::CommandLine(), QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The start-up (the registry runs it when it loads the window).
+    void Load() { Form1_Load(); }
+
+    SharedState shared;
+    bool DesignMode = false;  // written only by SetDesignMode
+
+    // ---- Controls ------------------------------------------------------------------------------------
+    Grid::GridView* SheetCast = nullptr;
+    Grid::GridView* SheetCrew = nullptr;
+    TextEditorBox* text_editor = nullptr;
+    QRadioButton* ob_cast = nullptr;
+    QRadioButton* ob_crew = nullptr;
+    QCheckBox* check_append = nullptr;
+    QCheckBox* check_crewroleslocalized = nullptr;
+    QListWidget* list_crewroles = nullptr;
+    QListWidget* list_crewrolescontext = nullptr;
+    QComboBox* combo_layoutname = nullptr;
+    QLabel* label_layoutname = nullptr;
+
+    QPushButton* cb_import = nullptr;
+    QPushButton* cb_export = nullptr;
+    QPushButton* cb_insertline = nullptr;
+    QPushButton* cb_deleteline = nullptr;
+    QPushButton* cb_roleswitch = nullptr;
+    QToolButton* cb_moveup = nullptr;
+    QToolButton* cb_movedown = nullptr;
+    QPushButton* cb_clearall = nullptr;
+    QPushButton* cb_print = nullptr;
+    QPushButton* cb_paste = nullptr;
+    QPushButton* cb_styleconfigurator = nullptr;
+    QPushButton* cb_loadxml = nullptr;
+    QPushButton* cb_copyabove = nullptr;
+    QPushButton* cb_appenduncredited = nullptr;
+    QPushButton* cb_savexml = nullptr;
+    QPushButton* cb_cut = nullptr;
+    QPushButton* cb_appendvoice = nullptr;
+    QPushButton* cb_printpreview = nullptr;
+    QPushButton* cb_copy = nullptr;
+    QPushButton* cb_appendpuppeteer = nullptr;
+    QPushButton* cb_adopttitle = nullptr;
+    QPushButton* cb_exit = nullptr;
+    QPushButton* cb_clear = nullptr;
+    QPushButton* cb_appendvoicegerman = nullptr;
+    QPushButton* cb_appendvoicedutch = nullptr;
+    QPushButton* cb_appendvoiceportuguese = nullptr;
+    QPushButton* cb_appendcustom = nullptr;
+    QPushButton* cb_sortactors = nullptr;
+    QPushButton* cb_find = nullptr;
+    QPushButton* cb_himself = nullptr;
+    QPushButton* cb_herself = nullptr;
+    QPushButton* cb_themselves = nullptr;
+    QPushButton* cb_markline = nullptr;
+    QPushButton* cb_getdata = nullptr;
+    QPushButton* cb_putdata = nullptr;
+    QPushButton* cb_setcustomappend = nullptr;
+
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+    QGroupBox* Frame8 = nullptr;
+    QGroupBox* Frame9 = nullptr;
+    QGroupBox* Frame10 = nullptr;
+    std::array<QGroupBox*, 10> Frames() const;
+
+    // Design-mode size handles; element 0 exists from the start, 1 to 7 come from CreateSizeHandles.
+    std::array<QWidget*, 8> picHandle{};
+
+    QTimer* Timer_autosave = nullptr;
+
+    // The window's client area: the parent of every control above.
+    QWidget* ClientArea() const { return clientArea_; }
+
+    // ---- Menu items ----------------------------------------------------------------------------------
+    // File
+    MenuItem* menu_file = nullptr;
+    MenuItem* menu_newwindow = nullptr;
+    MenuItem* menu_getdata = nullptr;
+    MenuItem* menu_putdata = nullptr;
+    MenuItem* menu_import = nullptr;
+    MenuItem* menu_export = nullptr;
+    MenuItem* menu_loadxml = nullptr;
+    MenuItem* menu_savexml = nullptr;
+    MenuItem* menu_printpreview = nullptr;
+    MenuItem* menu_print = nullptr;
+    MenuItem* menu_exit = nullptr;
+    // Edit
+    MenuItem* menu_edit = nullptr;
+    MenuItem* menu_cut = nullptr;
+    MenuItem* menu_copy = nullptr;
+    MenuItem* menu_paste = nullptr;
+    MenuItem* menu_insertline = nullptr;
+    MenuItem* menu_deleteline = nullptr;
+    MenuItem* dash8 = nullptr;  // separator after "Delete Line"
+    MenuItem* menu_moveup = nullptr;
+    MenuItem* menu_movedown = nullptr;
+    MenuItem* dash9 = nullptr;  // separator after "Move Down"
+    MenuItem* menu_copyabove = nullptr;
+    MenuItem* menu_adopttitle = nullptr;
+    MenuItem* menu_markline = nullptr;
+    MenuItem* menu_markall = nullptr;
+    MenuItem* menu_find = nullptr;
+    MenuItem* menu_findNext = nullptr;
+    MenuItem* menu_findreplace = nullptr;
+    MenuItem* menu_clear = nullptr;
+    MenuItem* menu_clearall = nullptr;
+    // Settings
+    MenuItem* menu_config = nullptr;
+    MenuItem* menu_appendcast = nullptr;
+    MenuItem* menu_roleswitch = nullptr;
+    MenuItem* menu_twopaths = nullptr;
+    MenuItem* menu_twosavepaths = nullptr;
+    MenuItem* menu_language = nullptr;
+    MenuItem* menu_english = nullptr;
+    MenuItem* menu_german = nullptr;
+    MenuItem* menu_dutch = nullptr;
+    MenuItem* menu_portuguese = nullptr;
+    MenuItem* menu_brazilPortuguese = nullptr;
+    MenuItem* menu_othersettings = nullptr;
+    MenuItem* menu_exportresetsflag = nullptr;
+    MenuItem* menu_autosave = nullptr;
+    MenuItem* menu_colornames = nullptr;
+    MenuItem* menu_skipmiddlename = nullptr;
+    MenuItem* menu_removespaces = nullptr;
+    MenuItem* menu_saveboth = nullptr;
+    MenuItem* menu_setprofilerversion = nullptr;
+    MenuItem* m_AppendtoFilename = nullptr;
+    MenuItem* menu_localizedcrew = nullptr;
+    MenuItem* menu_CrewRolesTranslated = nullptr;
+    MenuItem* menu_CrewEnglish = nullptr;
+    MenuItem* menu_CrewGerman = nullptr;
+    MenuItem* menu_CrewDutch = nullptr;
+    MenuItem* menu_CrewPortuguese = nullptr;
+    MenuItem* menu_CrewBrazilPortuguese = nullptr;
+    MenuItem* menu_CrewFrench = nullptr;
+    MenuItem* menu_CrewItalian = nullptr;
+    MenuItem* mProfiler3Mode = nullptr;
+    MenuItem* menu_alwaysontop = nullptr;
+    // View
+    MenuItem* menu_view = nullptr;
+    MenuItem* menu_viewcast = nullptr;
+    MenuItem* menu_viewcrew = nullptr;
+    MenuItem* menu_dvdprofiler = nullptr;
+    MenuItem* menu_import2profiler = nullptr;
+    MenuItem* menu_editor = nullptr;
+    MenuItem* menu_viewxml = nullptr;
+    MenuItem* menu_windowsetting = nullptr;
+    MenuItem* menu_savewindowsettings = nullptr;
+    MenuItem* menu_resetwindowsettings = nullptr;
+    MenuItem* menu_layout = nullptr;
+    MenuItem* menu_layoutstandard = nullptr;
+    MenuItem* menu_layoutlistonly = nullptr;
+    MenuItem* menu_layout1 = nullptr;
+    MenuItem* menu_layoutcostum = nullptr;
+    // Tools
+    MenuItem* menu_tools = nullptr;
+    MenuItem* menu_appenduncredited = nullptr;
+    MenuItem* menu_appendvoice = nullptr;
+    MenuItem* menu_appendlocalvoice = nullptr;
+    MenuItem* menu_appendpuppeteer = nullptr;
+    MenuItem* menu_append = nullptr;
+    MenuItem* menu_appendvoicegerman = nullptr;
+    MenuItem* menu_appendvoicedutch = nullptr;
+    MenuItem* menu_appendvoiceportuguese = nullptr;
+    MenuItem* menu_appendvoicebrazilportuguese = nullptr;
+    MenuItem* menu_himself = nullptr;
+    MenuItem* menu_herself = nullptr;
+    MenuItem* menu_themselves = nullptr;
+    MenuItem* menu_appendcustomized = nullptr;
+    MenuItem* menu_setappendcustomized = nullptr;
+    MenuItem* menu_sortactors = nullptr;
+    MenuItem* menu_crypt = nullptr;
+    MenuItem* menu_styleconfigurator = nullptr;
+    MenuItem* menu_charset = nullptr;
+    MenuItem* menu_batchappend = nullptr;
+    // ?
+    MenuItem* menu_info = nullptr;
+    MenuItem* menu_help = nullptr;
+    MenuItem* menu_changenotes = nullptr;
+    MenuItem* menu_about = nullptr;
+
+    // A menu item by its object name (nullptr when there is none), and the pop-up of a menu or submenu.
+    MenuItem* MenuItemNamed(const QString& name) const { return menuItems_.value(name); }
+    QMenu* PopupOf(const MenuItem* item) const;
+
+    // ---- Public methods, in their declared order ----------------------------------------------------
+    void SetDesignMode(bool state);                             // layouts
+    void LoadData();                                            // exchange
+    void LoadDataFile(const QString& commandLine, bool editorMode);  // exchange
+    void ColorNames(bool colorize);                             // sheets
+    void ClearSheet();                                          // sheets
+    void ProfilerMode();                                        // main window
+    void EditorMode();                                          // main window
+    void Paste();                                               // main window
+    void ResetWindowSettings();                                 // main window
+    void RoleSwitchSub(bool changeFlag, const QString& mode);   // sheets
+    bool SaveDataFile();                                        // exchange
+    void Profiler3Mode(bool on);                                // sheets
+    void Change2Cast();                                         // sheets
+    void Change2Crew();                                         // sheets
+    void EditMenu(bool enable);                                 // sheets
+
+    // ---- Main window: start-up, Language menu, option marks, openers, views, settings ----------------
+    void Form1_Load();
+    void Form1_MouseDown(int button, int shift, int x, int y);
+    void Form1_Resize();  // body in layouts
+    // Runs a command button: its menu item's handler whatever that item's state, then the focus return.
+    void RunCommandButton(QAbstractButton* button);
+    // Gives the grid of the active list the focus.
+    void FocusActiveGrid();
+    void PlaceAboutWindow();
+    void SetTopmost(bool topmost);
+    // Gives the named control, menu item, grid cell ("SheetCast!A3") or text value its text; false when
+    // the name leads nowhere.
+    bool SetTextOf(const QString& name, const QString& text);
+
+    void menu_english_Click();
+    void menu_german_Click();
+    void menu_dutch_Click();
+    void menu_portuguese_Click();
+    void menu_brazilPortuguese_Click();
+
+    void menu_newwindow_Click();
+    void menu_exit_Click();
+    void menu_cut_Click();
+    void menu_copy_Click();
+    void menu_paste_Click();
+    void menu_markall_Click();
+    void menu_dvdprofiler_Click();
+    void menu_import2profiler_Click();
+    void menu_editor_Click();
+
+    void menu_appendcast_Click();
+    void check_append_Click();
+    void menu_twopaths_Click();
+    void menu_twosavepaths_Click();
+    void menu_alwaysontop_Click();
+    void menu_exportresetsflag_Click();
+    void menu_autosave_Click();
+    void menu_skipmiddlename_Click();
+    void menu_removespaces_Click();
+    void menu_saveboth_Click();
+    void m_AppendtoFilename_Click();
+    void menu_about_Click();
+    void menu_changenotes_Click();
+    void menu_help_Click();
+    void menu_batchappend_Click();
+    void menu_charset_Click();
+    void menu_find_Click();
+    void menu_findNext_Click();
+    void menu_findreplace_Click();
+    void menu_crypt_Click();
+    void menu_setprofilerversion_Click();
+
+    void menu_savewindowsettings_Click();
+    void menu_resetwindowsettings_Click();
+
+    // ---- Sheets --------------------------------------------------------------------------------------
+    void ob_cast_Click();
+    void ob_crew_Click();
+    void menu_viewcast_Click();
+    void menu_viewcrew_Click();
+    void menu_viewxml_Click();
+    void mProfiler3Mode_Click();
+    void menu_roleswitch_Click();
+    void menu_insertline_Click();
+    void menu_deleteline_Click();
+    void menu_moveup_Click();
+    void menu_movedown_Click();
+    void menu_copyabove_Click();
+    void menu_adopttitle_Click();
+    void menu_markline_Click();
+    void menu_clear_Click();
+    void menu_clearall_Click();
+    void menu_sortactors_Click();
+    void menu_appenduncredited_Click();
+    void menu_appendvoice_Click();
+    void menu_appendlocalvoice_Click();
+    void menu_appendpuppeteer_Click();
+    void menu_appendvoicegerman_Click();
+    void menu_appendvoicedutch_Click();
+    void menu_appendvoiceportuguese_Click();
+    void menu_appendvoicebrazilportuguese_Click();
+    void menu_himself_Click();
+    void menu_herself_Click();
+    void menu_themselves_Click();
+    void menu_appendcustomized_Click();
+    void menu_setappendcustomized_Click();
+    void menu_colornames_Click();
+    void menu_localizedcrew_Click();
+    void check_crewroleslocalized_Click();
+    void FillCrewRoleLists(int column);
+    void menu_CrewEnglish_Click();
+    void menu_CrewGerman_Click();
+    void menu_CrewDutch_Click();
+    void menu_CrewPortuguese_Click();
+    void menu_CrewBrazilPortuguese_Click();
+    void menu_CrewFrench_Click();
+    void menu_CrewItalian_Click();
+    void list_crewroles_Click();
+    void list_crewrolescontext_Click();
+    void menu_printpreview_Click();
+    void menu_print_Click();
+
+    void SheetCast_BeforeContextMenu(bool& cancel);
+    void SheetCrew_BeforeContextMenu(bool& cancel);
+    // The grids take the keys of their own key table before the window's shortcuts.
+    void WireSheetKeys();
+    void SheetCast_BeforeKeyDown(int keyCode, int shift, bool& cancel);
+    void SheetCrew_BeforeKeyDown(int keyCode, int shift, bool& cancel);
+
+    // ---- Exchange ------------------------------------------------------------------------------------
+    void menu_import_Click();
+    void menu_export_Click();
+    void menu_loadxml_Click();
+    void menu_savexml_Click();
+    void menu_getdata_Click();
+    void menu_putdata_Click();
+    void ImportDroppedData(const QMimeData& data);
+    void text_editor_OLEDragDrop(const QMimeData& data);
+    void ob_cast_OLEDragDrop(const QMimeData& data);
+    void ob_crew_OLEDragDrop(const QMimeData& data);
+    void Timer_autosave_Timer();
+
+    // ---- Languages -----------------------------------------------------------------------------------
+    void SetTextsForm1English();
+    void SetTextsForm1German();
+    void SetTextsForm1Dutch();
+    void SetTextsForm1Portuguese();
+    void SetTextsForm1BrazilPortuguese();
+    // Runs the text procedure of the current Language.
+    void SetTextsForm1Current();
+
+    // ---- Layouts -------------------------------------------------------------------------------------
+    void ApplyLayoutStandard();
+    void ApplyLayout1();
+    void ApplyLayoutListOnly();
+    void ApplyLayoutCustom();
+    void CreateSizeHandles();
+    void combo_layoutname_Click();
+    void menu_layoutstandard_Click();
+    void menu_layoutlistonly_Click();
+    void menu_layout1_Click();
+    void menu_layoutcostum_Click();
+    void menu_styleconfigurator_Click();
+    // A left press on a control in design mode.
+    void DesignModePress(QWidget* control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void BuildCommandButtons();
+    void WireControls();
+    // The texts of the window's definition, shown until a language is applied.
+    void ApplyDesignTexts();
+    void AcceptDropsOn(QWidget* widget);
+
+    QString commandLine_;
+    QWidget* clientArea_ = nullptr;
+    QHash<QString, MenuItem*> menuItems_;
 };

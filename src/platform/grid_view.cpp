@@ -48,8 +48,12 @@ public:
         QStyleOptionViewItem opt = option;
         opt.state &= ~QStyle::State_HasFocus;
         const bool active = m_view->IsActiveIndex(index);
-        if (active)
+        if (active) {
+            // The active cell shows unselected inside its selection; the view has painted the row's highlight.
             opt.state &= ~QStyle::State_Selected;
+            const QVariant fill = index.data(Qt::BackgroundRole);
+            painter->fillRect(option.rect, fill.isValid() ? fill.value<QColor>() : option.palette.color(QPalette::Base));
+        }
         QStyledItemDelegate::paint(painter, opt, index);
         if (active) {
             painter->save();
@@ -104,6 +108,7 @@ GridView::GridView(QWidget* parent, int rowCount, int columnCount)
     m_frozen->setHorizontalScrollMode(ScrollPerItem);
     m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
     m_frozen->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_frozen->setAutoScroll(false);  // it shares the current cell, but always shows the top rows
     m_frozen->hide();
 
     m_frozenHeader = new QHeaderView(Qt::Vertical, verticalHeader()->viewport());
@@ -264,6 +269,7 @@ void GridView::LayoutOverlays()
     const int band = FrozenBandHeight();
     if (shown) {
         m_frozen->setGeometry(0, 0, viewport()->width(), band);
+        m_frozen->verticalScrollBar()->setValue(0);
         m_frozen->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
         m_frozenHeader->setGeometry(0, 0, verticalHeader()->width(), band);
     }

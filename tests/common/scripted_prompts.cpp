@@ -118,6 +118,12 @@ QAction* ScriptedPrompts::popupMenu(QMenu& menu, const QPoint&)
                 action = a;
     }
     EXPECT_NE(action, nullptr) << "pop-up menu has no action " << answer->name.toStdString();
+    if (!action)
+        return nullptr;
+    // A real menu offers only enabled items, and picking one triggers it before exec() returns.
+    EXPECT_TRUE(action->isEnabled() && action->isVisible())
+        << "pop-up menu item " << answer->name.toStdString() << " cannot be picked";
+    action->trigger();
     return action;
 }
 

@@ -32,7 +32,8 @@ public:
     ScriptedPrompts& answerInput(std::optional<QString> text);          // nullopt = Cancel
     ScriptedPrompts& answerOpen(std::optional<QString> path, int filterIndex = 1);
     ScriptedPrompts& answerSave(std::optional<QString> path, int filterIndex = 1);
-    ScriptedPrompts& answerPopup(QString actionObjectName);              // empty = dismissed
+    // Picks the action of that object name and triggers it, as a real menu does; empty = dismissed.
+    ScriptedPrompts& answerPopup(QString actionObjectName);
     ScriptedPrompts& answerModal(std::function<int(QDialog&)> run);
 
     const std::vector<AskedPrompt>& asked() const { return log_; }

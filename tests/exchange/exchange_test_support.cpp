@@ -1,6 +1,12 @@
 #include "exchange_test_support.h"
 
+#include "platform/grid_model.h"
+#include "sheets/reference_tables.h"
+
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <gtest/gtest.h>
 
 std::vector<ShownMessage> ShownMessages(const ScriptedPrompts& prompts)
@@ -46,4 +52,35 @@ QByteArray FixtureBytes(const QString& name)
         return {};
     }
     return file.readAll();
+}
+
+void LoadSheet(Grid::GridModel& sheet, const QString& fixtureName)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(FixtureBytes(fixtureName), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << fixtureName.toStdString();
+    const QJsonObject cells = doc.object().value(QStringLiteral("cells")).toObject();
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        sheet.SetValue(sheet.At(it.key()), it.value().toString());
+    const QJsonArray rows = doc.object().value(QStringLiteral("rows")).toArray();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonArray row = rows[i].toArray();
+        for (int column = 0; column < row.size(); ++column)
+            sheet.SetValue(4 + i, column + 1, row[column].toString());
+    }
+}
+
+QStringList RowCells(const Grid::GridModel& sheet, int row)
+{
+    return {sheet.Value(row, 1), sheet.Value(row, 2), sheet.Value(row, 3), sheet.Value(row, 4)};
+}
+
+const Grid::GridModel& CrewRoles()
+{
+    static const Grid::GridModel* table = [] {
+        auto* model = new Grid::GridModel(30, 8);
+        Sheets::FillSheetCrewRoles(*model);
+        return model;
+    }();
+    return *table;
 }

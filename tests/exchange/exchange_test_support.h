@@ -29,3 +29,17 @@ void AnswerOk(ScriptedPrompts& prompts, int n);
 
 // A fixture file's whole content, as bytes.
 QByteArray FixtureBytes(const QString& name);
+
+namespace Grid {
+class GridModel;
+}
+
+// Fills a sheet from a fixture: "cells" by address, "rows" from the first data row down (an empty array
+// leaves its row empty).
+void LoadSheet(Grid::GridModel& sheet, const QString& fixtureName);
+
+// Columns A to D of a data row.
+QStringList RowCells(const Grid::GridModel& sheet, int row);
+
+// The crew-role table as the writer reads it (credit type in A, English subtype in B).
+const Grid::GridModel& CrewRoles();

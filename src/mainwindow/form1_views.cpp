@@ -1,0 +1,32 @@
+// The grid view and the text editor view, and the editor's commands.
+#include "mainwindow/form1.h"
+
+#include "languages/language.h"
+#include "platform/forms.h"
+#include "platform/menu_item.h"
+#include "platform/text_editor_box.h"
+
+// The full menu table of the two views comes with the XML reader's work; until then the grid view does what
+// the layouts and the texts rely on.
+void Form1::ProfilerMode()
+{
+    text_editor->hide();
+    menu_layout->setVisible(true);
+    menu_styleconfigurator->setVisible(shared.HiddenFeaturesEnabled);
+    if (Languages::Language != QLatin1String("English"))
+        menu_localizedcrew->setVisible(true);
+}
+
+void Form1::EditorMode() {}
+void Form1::menu_dvdprofiler_Click() { ProfilerMode(); }
+void Form1::menu_editor_Click() { EditorMode(); }
+void Form1::menu_import2profiler_Click() {}
+
+// The editor commands, New Window and Exit come later.
+void Form1::menu_cut_Click() {}
+void Form1::menu_copy_Click() {}
+void Form1::menu_paste_Click() { Paste(); }
+void Form1::Paste() {}
+void Form1::menu_markall_Click() {}
+void Form1::menu_newwindow_Click() {}
+void Form1::menu_exit_Click() {}

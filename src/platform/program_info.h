@@ -1,0 +1,40 @@
+#pragma once
+// What the program knows about itself: its folder, title, version, command line and the user's language.
+// Tests set their own folder, command line and locale.
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace ProgramInfo {
+
+inline constexpr int Major = 1;
+inline constexpr int Minor = 5;
+inline constexpr int Revision = 5;
+// "1.5.5"
+QString Version();
+// "Marvane": the window title's start and the settings store's application name.
+QString Title();
+
+// The executable's folder, where layout and autosave files live, unless set; an empty path unsets it.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);
+
+QString ExecutablePath();
+QString ExecutableName();
+
+// The arguments after the program's name, joined by blanks ("" without arguments), unless set.
+QString CommandLine();
+void SetCommandLine(std::optional<QString> commandLine);
+
+// The user's locale (QLocale::system()) unless set.
+QLocale UserLocale();
+void SetUserLocale(std::optional<QLocale> locale);
+
+// The user's language as a Windows language identifier: primary language in the low ten bits, the
+// sub-language above (German 0x0407, Dutch 0x0413, Portuguese 0x0816, Brazilian Portuguese 0x0416,
+// English 0x0409); a language without one gives 0x0400.
+int UserDefaultLangID();
+int LangIDOf(const QLocale& locale);
+
+} // namespace ProgramInfo

@@ -1,0 +1,89 @@
+#include "sheets/role_switch.h"
+
+#include "platform/grid_model.h"
+#include "sheets/sheet_model.h"
+
+#include <QVariant>
+#include <algorithm>
+#include <cmath>
+
+namespace Sheets {
+
+namespace {
+
+// The order lives on the model object, the one thing that moves with the sheet it describes.
+constexpr char OrderProperty[] = "roleFirstOrder";
+
+// The width that passes through the scratch column is held as a 16-bit whole number.
+double WholeWidth(double chars)
+{
+    return std::clamp(std::nearbyint(chars), -32768.0, 32767.0);
+}
+
+} // namespace
+
+bool IsRoleFirstOrder(const Grid::GridModel& cast)
+{
+    return cast.property(OrderProperty).toBool();
+}
+
+bool RotateCastColumns(Grid::GridModel& cast, bool intoRoleFirst, bool colorNames)
+{
+    if (IsRoleFirstOrder(cast) == intoRoleFirst)
+        return false;
+
+    const bool updating = cast.ScreenUpdating();
+    cast.SetScreenUpdating(false);
+
+    // Headings move with the data; the title rows stay.
+    const Grid::Range block = Grid::Range::Block(ColumnHeaderRow, 1, LastDataRow, 4);
+    std::vector<QStringList> rows = cast.GetBlock(block);
+    for (QStringList& row : rows) {
+        if (intoRoleFirst)
+            std::rotate(row.begin(), row.begin() + 3, row.end());  // Role, First, Middle, Last
+        else
+            std::rotate(row.begin(), row.begin() + 1, row.end());  // First, Middle, Last, Role
+    }
+    cast.PutBlock(ColumnHeaderRow, 1, rows);
+
+    const double a = cast.ColumnWidth(1), b = cast.ColumnWidth(2), c = cast.ColumnWidth(3), d = cast.ColumnWidth(4);
+    const double widths[4] = {intoRoleFirst ? d : b, intoRoleFirst ? WholeWidth(a) : c, intoRoleFirst ? b : d,
+                              intoRoleFirst ? c : WholeWidth(a)};
+    for (int column = 1; column <= 4; ++column)
+        cast.SetColumnWidth(column, widths[column - 1]);
+
+    if (colorNames) {
+        const int roleFirst[4] = {NameColors.role, NameColors.firstName, NameColors.middleName, NameColors.lastName};
+        const int nameFirst[4] = {NameColors.firstName, NameColors.middleName, NameColors.lastName, NameColors.role};
+        for (int column = 1; column <= 4; ++column)
+            cast.SetFontColorIndex(Grid::Range::Block(FirstDataRow, column, LastDataRow, column),
+                                   intoRoleFirst ? roleFirst[column - 1] : nameFirst[column - 1]);
+    }
+
+    cast.setProperty(OrderProperty, intoRoleFirst);
+    cast.SetScreenUpdating(updating);
+    return true;
+}
+
+void RoleSwitchSub(Grid::GridModel& cast, bool& roleSwitch, bool changeFlag, const QString& mode, bool colorNames)
+{
+    const bool intoRoleFirst = mode == u"Yes" || !roleSwitch;
+    if (changeFlag)
+        roleSwitch = intoRoleFirst;
+    RotateCastColumns(cast, intoRoleFirst, colorNames);
+}
+
+NameFirstScope::NameFirstScope(Grid::GridModel& cast, bool& roleSwitch, bool colorNames)
+    : cast_(cast), roleSwitch_(roleSwitch), colorNames_(colorNames)
+{
+    if (roleSwitch_)
+        RoleSwitchSub(cast_, roleSwitch_, false, QStringLiteral("No"), colorNames_);
+}
+
+NameFirstScope::~NameFirstScope()
+{
+    if (roleSwitch_)
+        RoleSwitchSub(cast_, roleSwitch_, false, QStringLiteral("Yes"), colorNames_);
+}
+
+} // namespace Sheets

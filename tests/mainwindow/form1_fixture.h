@@ -1,0 +1,45 @@
+#pragma once
+// A real main window for a test: made through the window registry, as the program makes it, in a test
+// environment (temporary program folder and settings, scripted prompts), and unloaded afterwards.
+
+#include "common/test_environment.h"
+#include "mainwindow/form1.h"
+#include "platform/program_info.h"
+#include "platform/settings_store.h"
+#include "platform/window_registry.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+inline void StoreSetting(const QString& section, const QString& key, const QString& value)
+{
+    SettingsStore::SaveSetting(ProgramInfo::Title(), section, key, value);
+}
+
+inline QString StoredSetting(const QString& section, const QString& key)
+{
+    return SettingsStore::GetSetting(ProgramInfo::Title(), section, key, QStringLiteral("<none>"));
+}
+
+class OpenedForm1 {
+public:
+    explicit OpenedForm1(const QString& commandLine = QString())
+    {
+        WindowRegistry& windows = WindowRegistry::Instance();
+        windows.setFactory<Form1>([commandLine] { return new Form1(commandLine); });
+        form_ = &windows.get<Form1>();
+    }
+    ~OpenedForm1()
+    {
+        WindowRegistry::Instance().unload<Form1>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    OpenedForm1(const OpenedForm1&) = delete;
+    OpenedForm1& operator=(const OpenedForm1&) = delete;
+
+    Form1& operator*() const { return *form_; }
+    Form1* operator->() const { return form_; }
+
+private:
+    Form1* form_;
+};
