@@ -7,16 +7,23 @@
 #include "platform/grid_keys.h"
 #include "platform/grid_model.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QSet>
 #include <QTableView>
 #include <functional>
 
 class QLabel;
-class QLineEdit;
 class QHeaderView;
 
 namespace Grid {
+
+// The in-cell editor; the grid hands it the keys it does not take itself.
+class GridCellEditor : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    void TypeKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+};
 
 class GridView : public QTableView {
     Q_OBJECT

@@ -224,6 +224,11 @@ TEST_F(GridViewTest, EnterCommitsAndMovesDownTabMovesWithoutWrappingAndKeyDownSe
     EXPECT_EQ(grid->Model().Value(1, 2), "Title");
     Key(Qt::Key_Return);  // not editing
     EXPECT_EQ(afterEnter, (std::vector<Range>{Range::Cell(2, 2), Range::Cell(3, 2)}));
+    Type("in place");
+    Key(Qt::Key_Return, Qt::AltModifier);  // ends the edit without moving
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->Model().Value(3, 2), "in place");
+    EXPECT_EQ(grid->ActiveCell(), Range::Cell(3, 2));
 
     grid->Select(Range::Cell(4, 3));
     Type("x");
