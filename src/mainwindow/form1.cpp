@@ -9,6 +9,8 @@
 #include "platform/prompts.h"
 #include "platform/text_editor_box.h"
 #include "platform/twips.h"
+#include "sheets/reference_tables.h"
+#include "sheets/sheet_model.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,9 +158,19 @@ void Form1::BuildControls()
     // First in the tab order, so it holds the focus when the window first shows.
     SheetCast = new Grid::GridView(clientArea_);
     SheetCast->setObjectName(QStringLiteral("SheetCast"));
+    Sheets::SetUpSheetCast(*SheetCast);
     SheetCrew = new Grid::GridView(clientArea_);
     SheetCrew->setObjectName(QStringLiteral("SheetCrew"));
+    Sheets::SetUpSheetCrew(*SheetCrew);
     SheetCrew->hide();
+
+    SheetCrewRoles = new Grid::GridModel(Sheets::FirstCrewRoleRow + Sheets::CrewRoleCount,
+                                         1 + Sheets::CrewRoleLanguageCount, this);
+    SheetCrewRoles->setObjectName(QStringLiteral("SheetCrewRoles"));
+    Sheets::FillSheetCrewRoles(*SheetCrewRoles);
+    CharSet = new Grid::GridModel(Sheets::CharSetCount + 1, 2, this);
+    CharSet->setObjectName(QStringLiteral("CharSet"));
+    Sheets::FillCharSet(*CharSet);
 
     text_editor = new TextEditorBox(clientArea_);
     text_editor->setObjectName(QStringLiteral("text_editor"));

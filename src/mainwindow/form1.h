@@ -13,6 +13,7 @@
 //   layouts/form1_layouts.cpp       built-in and custom layouts, Resize, design mode
 
 #include "platform/program_info.h"
+#include "sheets/sheet_model.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -33,11 +34,15 @@ class QRadioButton;
 class QTimer;
 class QToolButton;
 class QAbstractButton;
-namespace Grid { class GridView; }
+namespace Grid {
+class GridModel;
+class GridView;
+} // namespace Grid
 class TextEditorBox;
 
-// The values that the whole program shares; one instance, owned by the main window.
-struct SharedState {
+// The values that the whole program shares; one instance, owned by the main window. The list flags
+// (CastChanged, CrewChanged, CastViewActive) come from the sheets.
+struct SharedState : Sheets::SheetState {
     // Main window and settings
     bool HiddenFeaturesEnabled = false;  // never stored
     QString DefaultWindowTitle;
@@ -46,9 +51,6 @@ struct SharedState {
     QString InitSaveDir2;
 
     // Sheets
-    bool CastChanged = false;
-    bool CrewChanged = false;
-    bool CastViewActive = false;
     bool RoleSwitch = false;
     QString CrewRoleColumn = QStringLiteral("1");
     QString CustomAppend;
@@ -94,6 +96,9 @@ public:
     // ---- Controls ------------------------------------------------------------------------------------
     Grid::GridView* SheetCast = nullptr;
     Grid::GridView* SheetCrew = nullptr;
+    // Read-only tables without a widget.
+    Grid::GridModel* SheetCrewRoles = nullptr;
+    Grid::GridModel* CharSet = nullptr;
     TextEditorBox* text_editor = nullptr;
     QRadioButton* ob_cast = nullptr;
     QRadioButton* ob_crew = nullptr;
