@@ -5,7 +5,8 @@
 #include "platform/grid_model.h"
 #include "platform/prompts.h"
 #include "sheets/role_switch.h"
-#include "sheets/sheet_constants.h"
+#include "sheets/reference_tables.h"
+#include "sheets/sheet_model.h"
 
 #include <QHash>
 #include <QStringList>
@@ -33,23 +34,19 @@ class EntityTable {
 public:
     EntityTable()
     {
-        // STAND-IN until the character table lands with the sheets.
-        Add(QStringLiteral("&amp;"), u'&');
-        Add(QStringLiteral("&quot;"), u'"');
-        for (int code = 161; code <= 255; ++code)
-            Add(QStringLiteral("&#%1;").arg(code), char16_t(code));
-        const std::pair<int, char16_t> extra[] = {{353, 0x0161}, {352, 0x0160}, {339, 0x0153},
-                                                  {338, 0x0152}, {376, 0x0178}, {402, 0x0192}};
-        for (const auto& [code, c] : extra)
-            Add(QStringLiteral("&#%1;").arg(code), c);
-        Add(QStringLiteral("&lt;"), u'<');
-        Add(QStringLiteral("&gt;"), u'>');
+        // The table is read from its first row down to the first empty entity.
+        Grid::GridModel charSet(Sheets::CharSetCount + 1, 2);
+        Sheets::FillCharSet(charSet);
+        for (int row = 1; row <= charSet.RowCount() && !charSet.Value(row, 1).isEmpty(); ++row)
+            Add(charSet.Value(row, 1), charSet.Value(row, 2));
     }
 
-    std::optional<QChar> Lookup(QStringView entity) const
+    std::optional<QString> Lookup(QStringView entity) const
     {
-        if (const int code = NumberOf(entity); code > 0)
-            return numeric_.contains(code) ? std::optional<QChar>(numeric_.value(code)) : std::nullopt;
+        if (const int code = NumberOf(entity); code > 0) {
+            const auto it = numeric_.constFind(code);
+            return it == numeric_.cend() ? std::nullopt : std::optional<QString>(*it);
+        }
         for (const auto& [name, character] : named_)
             if (entity == name)
                 return character;
@@ -71,18 +68,18 @@ private:
         return code;
     }
 
-    void Add(const QString& entity, char16_t character)
+    void Add(const QString& entity, const QString& character)
     {
         if (const int code = NumberOf(entity); code > 0) {
             if (!numeric_.contains(code))
-                numeric_.insert(code, QChar(character));
+                numeric_.insert(code, character);
         } else if (std::none_of(named_.begin(), named_.end(), [&](const auto& e) { return e.first == entity; })) {
-            named_.emplace_back(entity, QChar(character));
+            named_.emplace_back(entity, character);
         }
     }
 
-    QHash<int, QChar> numeric_;
-    std::vector<std::pair<QString, QChar>> named_;
+    QHash<int, QString> numeric_;
+    std::vector<std::pair<QString, QString>> named_;
 };
 
 const EntityTable& Entities()
@@ -113,11 +110,7 @@ private:
 // The rows of the list: from the first data row to the first row whose three name columns are all empty.
 int ListedRows(const GridModel& sheet)
 {
-    int row = FirstDataRow;
-    while (row <= LastDataRow
-           && !(sheet.Value(row, 1).isEmpty() && sheet.Value(row, 2).isEmpty() && sheet.Value(row, 3).isEmpty()))
-        ++row;
-    return row - FirstDataRow;
+    return Sheets::ListEndRow(sheet, Sheets::ListEndsAtEmptyNames) - FirstDataRow;
 }
 
 class ScreenUpdatingOff {
@@ -200,8 +193,8 @@ std::optional<ReadList> ReadAttributeForm(const QString& text, const CrewRoleTab
             while (xml.readNextStartElement()) {
                 const QXmlStreamAttributes a = xml.attributes();
                 QStringList row;
-                if (LocalName(xml.qualifiedName()) == QLatin1String(DividerRole)) {
-                    row = {a.value(QLatin1String("Caption")).toString(), QString(), QString(), QStringLiteral("Divider")};
+                if (LocalName(xml.qualifiedName()) == Sheets::Divider) {
+                    row = {a.value(QLatin1String("Caption")).toString(), QString(), QString(), Sheets::Divider.toString()};
                     if (list.kind == ListKind::Crew)
                         row.append(QString());
                 } else if (list.kind == ListKind::Cast) {
@@ -427,7 +420,8 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
         if (semicolon < 0)
             return std::nullopt;
         const QStringView entity = QStringView(text).mid(p, semicolon - p + 1);
-        const std::optional<QChar> character = entity == u"&apos;" ? QChar(u'\'') : table.Lookup(entity);
+        const std::optional<QString> character =
+            entity == u"&apos;" ? std::optional<QString>(QStringLiteral("'")) : table.Lookup(entity);
         if (character) {
             out.append(QStringView(text).mid(copied, p - copied));
             out.append(*character);

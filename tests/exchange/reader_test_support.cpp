@@ -1,13 +1,14 @@
 #include "reader_test_support.h"
 
 #include "exchange_test_support.h"
+#include "sheets/reference_tables.h"
 #include "sheets/role_switch.h"
 
 using namespace ImportExport;
 
 ReaderSheets::ReaderSheets()
 {
-    FillCrewRoleTable(crewRoles);
+    Sheets::FillSheetCrewRoles(crewRoles);
 }
 
 ImportTarget ReaderSheets::Target()
@@ -62,22 +63,6 @@ void ReaderSheets::PutRows(Grid::GridModel& sheet, const std::vector<QStringList
 void ReaderSheets::SwitchToRoleFirst()
 {
     Sheets::RoleSwitchSub(cast, roleSwitch, true, QStringLiteral("Yes"), false);
-}
-
-void FillCrewRoleTable(Grid::GridModel& table)
-{
-    const std::vector<QStringList> rows = {
-        {"", "English", "German", "Dutch", "Portuguese", "French", "Italian", "BrazilPortuguese"},
-        {"Direction", "Director", "Regisseur", "Regisseur", "Realizador", "Réalisateur", "Regista", "Diretor"},
-        {"Writing", "Original Material By", "Vorlage", "Origineel materiaal van", "Material Original de",
-         "Oeuvre originale de", "Materiale originale di", "Material Original de"},
-        {"Writing", "Screenwriter", "Drehbuch", "Scenarioschrijver", "Adaptado por", "Scénariste",
-         "Sceneggiatura/addatamento", "Adaptado por"},
-        {"Music", "Composer", "Komponist", "Componist", "Compositor", "Compositeur", "Compositore", "Compositor"},
-        {"Sound", "Sound Editor", "Tonschnitt ", "Geluidsbewerker", "Editor de Som", "Monteur son",
-         "Montaggio audio", "Editor de Som"},
-    };
-    table.PutBlock(1, 1, rows);
 }
 
 QString FixtureText(const QString& name)

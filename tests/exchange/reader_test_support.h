@@ -40,8 +40,5 @@ struct ReaderSheets {
     void SwitchToRoleFirst();
 };
 
-// The crew-role table with its language row and every subtype row.
-void FillCrewRoleTable(Grid::GridModel& table);
-
 // The whole text of a fixture file of the writer.
 QString FixtureText(const QString& name);
