@@ -126,7 +126,6 @@ Form1::Form1(const QString& commandLine, QWidget* parent)
     // No maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setAcceptDrops(true);
 
     BuildMenus();
     BuildControls();
@@ -155,12 +154,15 @@ void Form1::BuildControls()
     clientArea_->installEventFilter(this);
     setCentralWidget(clientArea_);
 
-    // First in the tab order, so it holds the focus when the window first shows.
+    // First in the tab order, so it holds the focus when the window first shows. Each grid gets its design
+    // place before its start-up state, so that selecting B1 does not scroll column A out of a tiny view.
     SheetCast = new Grid::GridView(clientArea_);
     SheetCast->setObjectName(QStringLiteral("SheetCast"));
+    Twips::Move(SheetCast, 0, 0, 11340, 6900);
     Sheets::SetUpSheetCast(*SheetCast);
     SheetCrew = new Grid::GridView(clientArea_);
     SheetCrew->setObjectName(QStringLiteral("SheetCrew"));
+    Twips::Move(SheetCrew, 0, 0, 11340, 6900);
     Sheets::SetUpSheetCrew(*SheetCrew);
     SheetCrew->hide();
 
@@ -270,7 +272,7 @@ void Form1::WireControls()
     connect(list_crewrolescontext, &QListWidget::itemClicked, this, [this] { list_crewrolescontext_Click(); });
     connect(Timer_autosave, &QTimer::timeout, this, [this] { Timer_autosave_Timer(); });
 
-    for (QWidget* target : std::initializer_list<QWidget*>{ob_cast, ob_crew, text_editor, check_append,
+    for (QWidget* target : std::initializer_list<QWidget*>{this, ob_cast, ob_crew, text_editor, check_append,
                                                             check_crewroleslocalized, list_crewroles,
                                                             combo_layoutname})
         AcceptDropsOn(target);
@@ -422,9 +424,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress: {
         auto* press = static_cast<QMouseEvent*>(event);
+        // Only a press on the background itself; a child that passes a press on is not the background.
         if (watched == clientArea_) {
-            Form1_MouseDown(ButtonCode(press->button()), ShiftCode(press->modifiers()),
-                            int(press->position().x()), int(press->position().y()));
+            if (!clientArea_->childAt(press->position().toPoint()))
+                Form1_MouseDown(ButtonCode(press->button()), ShiftCode(press->modifiers()),
+                                int(press->position().x()), int(press->position().y()));
             return false;
         }
         if (DesignMode && press->button() == Qt::LeftButton && widget) {

@@ -4,11 +4,17 @@
 
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
+#include "platform/text_editor_box.h"
 #include "platform/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QGroupBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -203,4 +209,25 @@ TEST(Form1Commands, RightClicksPopUpTheFileAndEditMenus)
     EXPECT_EQ(env.prompts.asked()[0].text, QStringLiteral("menu_file"));
     EXPECT_EQ(env.prompts.asked()[1].text, QStringLiteral("menu_edit"));
     env.prompts.clearLog();
+}
+
+TEST(Form1Commands, DropTargetsTakeTheDropAndReportNoEffectBack)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    QMimeData data;
+    data.setText(QStringLiteral("<CastInformation/>"));
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    for (QWidget* target : std::initializer_list<QWidget*>{&*form, form->ClientArea(), form->cb_import,
+                                                           form->cb_moveup, form->Frame3, form->check_append,
+                                                           form->combo_layoutname, form->text_editor}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        QDragEnterEvent enter(QPoint(2, 2), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(2, 2), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+        EXPECT_TRUE(drop.isAccepted());
+        EXPECT_EQ(drop.dropAction(), Qt::IgnoreAction);
+    }
 }
