@@ -2,11 +2,20 @@
 // and DVD Profiler.
 #include "mainwindow/form1.h"
 
+#include "exchange/export_xml.h"
+#include "platform/clipboard.h"
+
 #include <QMimeData>
 
-// The clipboard commands come with the XML reader and writer.
+// Import from the clipboard comes with the XML reader.
 void Form1::menu_import_Click() {}
-void Form1::menu_export_Click() {}
+
+void Form1::menu_export_Click()
+{
+    ImportExport::ExportXml(*this);
+    Clipboard::Clear();
+    Clipboard::SetText(shared.XmlBuffer);
+}
 
 // Files come with the XML reader and writer.
 void Form1::menu_loadxml_Click() {}

@@ -295,7 +295,9 @@ QString RowName(const QString& first, const QString& middle, const QString& last
 
 void ExportXml(ExportTarget& target, const ExportOptions& options)
 {
+    // The crew sheet too, so that its trims and deletions reach a view as one update.
     ScreenUpdatingOff screen(target.cast);
+    ScreenUpdatingOff crewScreen(target.crew);
     target.xmlBuffer.clear();
     const XmlForm form = options.profiler3Mode ? XmlForm::Profiler3Form : XmlForm::Profiler2Form;
     std::vector<int> cutRoleRows;

@@ -108,7 +108,9 @@ QString CaptionOf(const QWidget* control)
 }
 
 // Menu items after a fresh start in English: caption, shortcut, mark, enabled, visible. The marks are the
-// defaults of the settings; the hidden features and the localized crew items are hidden.
+// defaults of the settings; the hidden features and the localized crew items are hidden; "Profiler 3 Mode",
+// ticked by default, leaves the batch list, DVD Profiler's import and export and the localized voice
+// suffixes disabled.
 struct MenuRow {
     const char* name;
     const char* caption;
@@ -121,8 +123,8 @@ struct MenuRow {
 const MenuRow kMenus[] = {
     {"menu_file", "&File", "", false, true, true},
     {"menu_newwindow", "&New Window", "Ctrl+N", false, true, true},
-    {"menu_getdata", "Import from DVD Profiler", "", false, true, true},
-    {"menu_putdata", "Export to DVD Profiler", "", false, true, true},
+    {"menu_getdata", "Import from DVD Profiler", "", false, false, true},
+    {"menu_putdata", "Export to DVD Profiler", "", false, false, true},
     {"menu_import", "&Import from Clipboard", "Ctrl+I", false, true, true},
     {"menu_export", "&Export to Clipboard", "Ctrl+E", false, true, true},
     {"menu_loadxml", "&Load XML file", "Ctrl+L", false, true, true},
@@ -196,13 +198,13 @@ const MenuRow kMenus[] = {
     {"menu_tools", "&Tools", "", false, true, true},
     {"menu_appenduncredited", "Append (uncredited)", "Shift+F2", false, true, true},
     {"menu_appendvoice", "Append (voice)", "Shift+F3", false, true, true},
-    {"menu_appendlocalvoice", "Append localized voice", "", false, true, false},
+    {"menu_appendlocalvoice", "Append localized voice", "", false, false, false},
     {"menu_appendpuppeteer", "Append (puppeteer)", "Shift+F4", false, true, true},
     {"menu_append", "Append...", "", false, true, true},
-    {"menu_appendvoicegerman", "Append (dt. Stimme)", "", false, true, true},
-    {"menu_appendvoicedutch", "Append (stem)", "", false, true, true},
-    {"menu_appendvoiceportuguese", "Append (dobragem)", "", false, true, true},
-    {"menu_appendvoicebrazilportuguese", "Append (double)", "", false, true, true},
+    {"menu_appendvoicegerman", "Append (dt. Stimme)", "", false, false, true},
+    {"menu_appendvoicedutch", "Append (stem)", "", false, false, true},
+    {"menu_appendvoiceportuguese", "Append (dobragem)", "", false, false, true},
+    {"menu_appendvoicebrazilportuguese", "Append (double)", "", false, false, true},
     {"menu_himself", "Himself", "Shift+F6", false, true, true},
     {"menu_herself", "Herself", "Shift+F7", false, true, true},
     {"menu_themselves", "Themselves", "Shift+F8", false, true, true},
@@ -212,7 +214,7 @@ const MenuRow kMenus[] = {
     {"menu_crypt", "Encrypt/Decrypt", "", false, true, false},
     {"menu_styleconfigurator", "Layout Configurator", "", false, true, false},
     {"menu_charset", "Character Set", "", false, true, true},
-    {"menu_batchappend", "Batch List for Cast/Crew Append", "", false, true, true},
+    {"menu_batchappend", "Batch List for Cast/Crew Append", "", false, false, true},
     {"menu_info", "?", "", false, true, true},
     {"menu_help", "&Help", "F1", false, true, true},
     {"menu_changenotes", "&Change Notes", "", false, true, true},

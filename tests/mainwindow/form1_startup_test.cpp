@@ -281,9 +281,11 @@ TEST(Form1Startup, StoredRoleSwitchWaitsUntilTheLayoutAndTextsHaveRun)
     StoreSetting(kSettings, QStringLiteral("RoleSwitch"), QStringLiteral("1"));
     OpenedForm1 form;
     EXPECT_TRUE(form->shared.RoleSwitch);
-    // The texts that the layout applied during the start-up saw name-first order.
-    EXPECT_EQ(Cell(form->SheetCast, 3, 1), QStringLiteral("First Name"));
-    EXPECT_EQ(Cell(form->SheetCast, 3, 4), QStringLiteral("Role"));
+    // The texts that the layout applied during the start-up saw name-first order, and the restored order
+    // then turned them: role first.
+    EXPECT_EQ(Cell(form->SheetCast, 3, 1), QStringLiteral("Role"));
+    EXPECT_EQ(Cell(form->SheetCast, 3, 2), QStringLiteral("First Name"));
+    EXPECT_EQ(Cell(form->SheetCast, 3, 4), QStringLiteral("Last Name"));
 }
 
 TEST(Form1Startup, CrewCreditColumnFollowsLanguageAndLocalizedCrew)
