@@ -222,6 +222,9 @@ TEST(Form1Commands, DropTargetsTakeTheDropAndReportNoEffectBack)
                                                            form->cb_moveup, form->Frame3, form->check_append,
                                                            form->combo_layoutname, form->text_editor}) {
         SCOPED_TRACE(target->objectName().toStdString());
+        // The dropped text is no cast or crew list: the reader offers it in the editor, which is declined.
+        if (target != form->text_editor)
+            env.prompts.answerMessage(Prompts::vbCancel);
         QDragEnterEvent enter(QPoint(2, 2), offered, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
         EXPECT_TRUE(enter.isAccepted());
