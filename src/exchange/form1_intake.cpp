@@ -208,10 +208,10 @@ bool Form1::SaveDataFile(const QString& fileName, bool showDialog)
         shared.InitSaveDir2 = folder;
     else
         shared.InitSaveDir = folder;
-    if (SameFolder(shared.InitLoadDir, ProgramInfo::ProgramFolder()))
-        shared.InitLoadDir = shared.InitSaveDir;
-    if (!menu_twopaths->isChecked())
-        shared.InitLoadDir = shared.InitSaveDir;
+    // The load folder follows the folder just saved to (a crew save with separate cast/crew folders moves
+    // only the crew folder, yet the next open should start where the user just was).
+    if (SameFolder(shared.InitLoadDir, ProgramInfo::ProgramFolder()) || !menu_twopaths->isChecked())
+        shared.InitLoadDir = folder;
     if (!editor)
         changed = false;
     return true;
