@@ -278,6 +278,8 @@ void Form1::WireControls()
         AcceptDropsOn(target);
     for (QGroupBox* frame : Frames())
         AcceptDropsOn(frame);
+    // Drops on the editor arrive at its viewport, which would insert the text at the caret.
+    AcceptDropsOn(text_editor->viewport());
     // Presses in design mode select the control instead of running it.
     for (QWidget* pressable : std::initializer_list<QWidget*>{check_append, check_crewroleslocalized,
                                                                list_crewroles->viewport()})
@@ -411,7 +413,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             const QMimeData* data = drop->mimeData();
             if (!data)
                 return true;
-            if (widget == text_editor)
+            if (widget == text_editor || widget == text_editor->viewport())
                 text_editor_OLEDragDrop(*data);
             else if (widget == ob_cast)
                 ob_cast_OLEDragDrop(*data);
