@@ -418,6 +418,14 @@ TEST(AskSaveChanges, AsksForEachChangedListAndGoesOnOnlyWhenNothingIsLost)
     env.prompts.answerMessage(Prompts::vbNo);
     EXPECT_TRUE(functions::AskSaveChanges(*form, true, false));
     EXPECT_EQ(ShownMessages(env.prompts).size(), 2u);
+
+    // So does a save that cannot write its file.
+    env.prompts.clearLog();
+    env.prompts.answerMessage(Prompts::vbYes).answerSave(env.programFile("missing/Pilot.xml")).answerMessage(Prompts::vbOK);
+    EXPECT_FALSE(functions::AskSaveChanges(*form, true, false));
+    ASSERT_EQ(ShownMessages(env.prompts).size(), 2u);
+    EXPECT_TRUE(ShownMessages(env.prompts)[1].text.startsWith(QStringLiteral("Could not save file:")));
+    EXPECT_TRUE(form->shared.CastChanged);
 }
 
 TEST(AskSaveChanges, YesInTheEditorViewSavesTheGridListAndShowsTheGrid)
