@@ -12,6 +12,7 @@
 #include "sheets/reference_tables.h"
 #include "sheets/sheet_model.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDragEnterEvent>
@@ -94,9 +95,6 @@ const ArrowButtonRow kArrowButtons[] = {
     {&Form1::cb_moveup, "cb_moveup", Qt::UpArrow, &Form1::menu_moveup},
     {&Form1::cb_movedown, "cb_movedown", Qt::DownArrow, &Form1::menu_movedown},
 };
-
-const char* const kCommandProperty = "marvaneCommand";
-const char* const kFocusBackProperty = "marvaneFocusBack";
 
 // Mouse buttons and the shift state as the handlers compare them: 1 left, 2 right, 4 middle; 1 Shift,
 // 2 Ctrl, 4 Alt.
@@ -234,8 +232,7 @@ void Form1::BuildCommandButtons()
     for (const ButtonRow& row : kButtons) {
         auto* button = new QPushButton(clientArea_);
         button->setObjectName(QString::fromLatin1(row.name));
-        button->setProperty(kCommandProperty, QVariant::fromValue(static_cast<void*>(this->*row.command)));
-        button->setProperty(kFocusBackProperty, row.focusBack);
+        commands_.insert(button, {this->*row.command, row.focusBack});
         button->setVisible(row.shown);
         if (row.acceptsDrops)
             AcceptDropsOn(button);
@@ -245,8 +242,7 @@ void Form1::BuildCommandButtons()
         auto* button = new QToolButton(clientArea_);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setArrowType(row.arrow);
-        button->setProperty(kCommandProperty, QVariant::fromValue(static_cast<void*>(this->*row.command)));
-        button->setProperty(kFocusBackProperty, true);
+        commands_.insert(button, {this->*row.command, true});
         AcceptDropsOn(button);
         this->*row.member = button;
     }
@@ -254,12 +250,10 @@ void Form1::BuildCommandButtons()
 
 void Form1::WireControls()
 {
-    const auto buttons = clientArea_->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-    for (QAbstractButton* button : buttons) {
-        if (!button->property(kCommandProperty).isValid())
-            continue;
+    for (auto it = commands_.cbegin(); it != commands_.cend(); ++it) {
+        QAbstractButton* button = it.key();
         connect(button, &QAbstractButton::clicked, this, [this, button] { RunCommandButton(button); });
-        button->installEventFilter(this);
+        PressInDesignModeOn(button);
     }
 
     // Option buttons and check boxes run their Click on every change, also one made by code.
@@ -278,14 +272,10 @@ void Form1::WireControls()
         AcceptDropsOn(target);
     for (QGroupBox* frame : Frames())
         AcceptDropsOn(frame);
-    // Drops on the editor arrive at its viewport, which would insert the text at the caret.
-    AcceptDropsOn(text_editor->viewport());
-    // Presses in design mode select the control instead of running it.
-    for (QWidget* pressable : std::initializer_list<QWidget*>{check_append, check_crewroleslocalized,
-                                                               list_crewroles->viewport()})
-        pressable->installEventFilter(this);
+    for (QWidget* pressable : std::initializer_list<QWidget*>{check_append, check_crewroleslocalized, list_crewroles})
+        PressInDesignModeOn(pressable);
     for (QGroupBox* frame : Frames())
-        frame->installEventFilter(this);
+        PressInDesignModeOn(frame);
 
     SheetCast->BeforeContextMenu = [this](int, int, bool& cancel) { SheetCast_BeforeContextMenu(cancel); };
     SheetCrew->BeforeContextMenu = [this](int, int, bool& cancel) { SheetCrew_BeforeContextMenu(cancel); };
@@ -306,10 +296,30 @@ void Form1::ApplyDesignTexts()
         Languages::ApplyDesignTexts(table, setter);
 }
 
-void Form1::AcceptDropsOn(QWidget* widget)
+// A scroll area takes its drops and presses in its viewport, so both lead to the control.
+void Form1::AcceptDropsOn(QWidget* control)
 {
-    widget->setAcceptDrops(true);
-    widget->installEventFilter(this);
+    for (QWidget* part : PartsOf(control)) {
+        part->setAcceptDrops(true);
+        part->installEventFilter(this);
+        dropTargets_.insert(part, control);
+    }
+}
+
+void Form1::PressInDesignModeOn(QWidget* control)
+{
+    for (QWidget* part : PartsOf(control)) {
+        part->installEventFilter(this);
+        designPressTargets_.insert(part, control);
+    }
+}
+
+QList<QWidget*> Form1::PartsOf(QWidget* control)
+{
+    QList<QWidget*> parts{control};
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control))
+        parts << area->viewport();
+    return parts;
 }
 
 bool Form1::SetTextOf(const QString& name, const QString& text)
@@ -374,11 +384,11 @@ bool Form1::SetTextOf(const QString& name, const QString& text)
 
 void Form1::RunCommandButton(QAbstractButton* button)
 {
-    auto* item = static_cast<MenuItem*>(button->property(kCommandProperty).value<void*>());
-    if (!item)
+    const auto command = commands_.constFind(button);
+    if (command == commands_.cend())
         return;
-    item->click();
-    if (button->property(kFocusBackProperty).toBool())
+    command->item->click();
+    if (command->focusBack)
         FocusActiveGrid();
 }
 
@@ -393,11 +403,11 @@ void Form1::FocusActiveGrid()
 
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* dropTarget = dropTargets_.value(watched);
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
-        if (widget && widget->acceptDrops()) {
+        if (dropTarget) {
             auto* drag = static_cast<QDragMoveEvent*>(event);
             drag->setDropAction(Qt::CopyAction);
             drag->accept();
@@ -405,7 +415,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Drop:
-        if (widget && widget->acceptDrops()) {
+        if (dropTarget) {
             auto* drop = static_cast<QDropEvent*>(event);
             // The source is told that nothing was copied or moved.
             drop->setDropAction(Qt::IgnoreAction);
@@ -413,11 +423,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
             const QMimeData* data = drop->mimeData();
             if (!data)
                 return true;
-            if (widget == text_editor || widget == text_editor->viewport())
+            if (dropTarget == text_editor)
                 text_editor_OLEDragDrop(*data);
-            else if (widget == ob_cast)
+            else if (dropTarget == ob_cast)
                 ob_cast_OLEDragDrop(*data);
-            else if (widget == ob_crew)
+            else if (dropTarget == ob_crew)
                 ob_crew_OLEDragDrop(*data);
             else
                 ImportDroppedData(*data);
@@ -433,8 +443,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
                                 int(press->position().x()), int(press->position().y()));
             return false;
         }
-        if (DesignMode && press->button() == Qt::LeftButton && widget) {
-            QWidget* control = widget == list_crewroles->viewport() ? list_crewroles : widget;
+        // In design mode a left press selects the control instead of running it.
+        if (QWidget* control = designPressTargets_.value(watched); control && DesignMode
+                                                                   && press->button() == Qt::LeftButton) {
             DesignModePress(control);
             return true;
         }

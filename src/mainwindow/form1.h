@@ -16,6 +16,7 @@
 #include "sheets/sheet_model.h"
 
 #include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -299,7 +300,6 @@ public:
     // ---- Main window: start-up, Language menu, option marks, openers, views, settings ----------------
     void Form1_Load();
     void Form1_MouseDown(int button, int shift, int x, int y);
-    void Form1_Resize();  // body in layouts
     // Runs a command button: its menu item's handler whatever that item's state, then the focus return.
     void RunCommandButton(QAbstractButton* button);
     // Gives the grid of the active list the focus.
@@ -428,6 +428,8 @@ public:
     void SetTextsForm1Current();
 
     // ---- Layouts -------------------------------------------------------------------------------------
+    // Re-applies the built-in layout and fits the text editor; runs at each real change of the window's size.
+    void Form1_Resize();
     void ApplyLayoutStandard();
     void ApplyLayout1();
     void ApplyLayoutListOnly();
@@ -452,9 +454,20 @@ private:
     void WireControls();
     // The texts of the window's definition, shown until a language is applied.
     void ApplyDesignTexts();
-    void AcceptDropsOn(QWidget* widget);
+    void AcceptDropsOn(QWidget* control);
+    void PressInDesignModeOn(QWidget* control);
+    static QList<QWidget*> PartsOf(QWidget* control);
 
     QString commandLine_;
     QWidget* clientArea_ = nullptr;
     QHash<QString, MenuItem*> menuItems_;
+    // Each command button runs a menu item's handler; most then give the active grid the focus.
+    struct Command {
+        MenuItem* item;
+        bool focusBack;
+    };
+    QHash<QAbstractButton*, Command> commands_;
+    // The control that a watched widget (the control or its viewport) stands for.
+    QHash<const QObject*, QWidget*> dropTargets_;
+    QHash<const QObject*, QWidget*> designPressTargets_;
 };

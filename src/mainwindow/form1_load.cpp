@@ -51,6 +51,13 @@ int ReadTwips(const QString& section, const QString& key, int fallback)
     return Numbers::RoundHalfEven(ReadNumber(section, key, fallback));
 }
 
+// A window has a size.
+int ReadSize(const QString& section, const QString& key, int fallback)
+{
+    const int twips = ReadTwips(section, key, fallback);
+    return twips > 0 ? twips : fallback;
+}
+
 // A place that lies off every screen is moved onto the screen nearest to it.
 void KeepOnScreen(QWidget& window)
 {
@@ -86,17 +93,19 @@ void Form1::Form1_Load()
     using Languages::Language;
     const QString programFolder = ProgramInfo::ProgramFolder();
 
-    // 1.
     const QSet<QString> KnownLanguages = {QStringLiteral("English"), QStringLiteral("German"),
                                           QStringLiteral("Dutch"), QStringLiteral("Portuguese"),
                                           QStringLiteral("BrazilPortuguese")};
     Language = QStringLiteral("English");
 
-    // 2.
+    // The settings, each with its default.
     shared.InitLoadDir = ReadText(kSettings, QStringLiteral("InitLoadDir"), programFolder);
     shared.InitSaveDir = ReadText(kSettings, QStringLiteral("InitSaveDir"), programFolder);
     shared.InitSaveDir2 = ReadText(kSettings, QStringLiteral("InitSaveDir2"), programFolder);
     shared.Layout = ReadText(kSettings, QStringLiteral("Layout"), QStringLiteral("Standard"));
+    // A layout kind of no known name would leave the window without any layout.
+    if (!QStringList({"Standard", "Layout1", "List only", "Costum"}).contains(shared.Layout))
+        shared.Layout = QStringLiteral("Standard");
     shared.CostumLayout = ReadText(kSettings, QStringLiteral("CostumLayout"), QString());
     // Held aside until the role-first order is restored, so that everything before sees name-first order.
     const bool storedRoleSwitch = ReadBool(kSettings, QStringLiteral("RoleSwitch"), false);
@@ -124,17 +133,19 @@ void Form1::Form1_Load()
     Forms::SetCheck(check_crewroleslocalized, localizedCrew == 1);
     shared.CustomAppend = ReadText(kSettings, QStringLiteral("CustomAppend"), QString());
     shared.ProfilerVersion = ReadText(kSettings, QStringLiteral("ProfilerVersion"), QStringLiteral("2.5"));
+    if (shared.ProfilerVersion != QLatin1String("2.4") && shared.ProfilerVersion != QLatin1String("2.5"))
+        shared.ProfilerVersion = QStringLiteral("2.5");
 
-    // 3.
+    // Nothing stored yet: the user's own language, where the program speaks it.
     if (Language == QLatin1String("default"))
         Language = functions::LanguageForLangId(ProgramInfo::UserDefaultLangID());
     if (!KnownLanguages.contains(Language))
         Language = QStringLiteral("English");
 
-    // 4. Each size change runs Resize at once.
+    // Each size change runs Resize at once, and with it the built-in layout and its texts.
     WindowTwips& window = *WindowTwips::Of(this);
-    window.SetWidth(ReadTwips(kWindow, QStringLiteral("Width"), 11580));
-    window.SetHeight(ReadTwips(kWindow, QStringLiteral("Height"), 9780));
+    window.SetWidth(ReadSize(kWindow, QStringLiteral("Width"), 11580));
+    window.SetHeight(ReadSize(kWindow, QStringLiteral("Height"), 9780));
     const int top = ReadTwips(kWindow, QStringLiteral("Top"), 500);
     window.MoveTwips(window.Left(), top);
     window.MoveTwips(ReadTwips(kWindow, QStringLiteral("Left"), 2000), top);
@@ -158,7 +169,6 @@ void Form1::Form1_Load()
         SheetCrew->Model().SetColumnHidden(5, true);
     }
 
-    // 5.
     shared.CastChanged = false;
     shared.CrewChanged = false;
     shared.RoleSwitch = false;
@@ -166,7 +176,7 @@ void Form1::Form1_Load()
     if (shared.CustomAppend.isEmpty())
         menu_appendcustomized->setEnabled(false);
 
-    // 6. The whole command line, lower-cased, must be the word.
+    // A command-line word counts only as the whole command line, in any letter case.
     const QString words = commandLine_.toLower();
     const std::pair<const char*, const char*> languageWords[] = {
         {"german", "German"}, {"english", "English"}, {"dutch", "Dutch"},
@@ -175,18 +185,16 @@ void Form1::Form1_Load()
         if (words == QLatin1String(word))
             Language = QString::fromLatin1(language);
 
-    // 7. The built-in layouts apply the texts themselves from Resize.
+    // The built-in layouts apply the texts themselves from Resize.
     if (shared.Layout == QLatin1String("Costum"))
         SetTextsForm1Current();
 
-    // 8.
     functions::ShowHiddenFeatures(*this, false);
     if (words == QLatin1String("reset"))
         ResetWindowSettings();
     if (words == QLatin1String("mantle"))
         functions::ShowHiddenFeatures(*this, true);
 
-    // 9.
     PlaceAboutWindow();
     if (!menu_twopaths->isChecked()) {
         // A store edited by hand could tick the dependent option alone; keep it as its menu command would.
@@ -199,10 +207,8 @@ void Form1::Form1_Load()
         Twips::SetTop(control, 0);
     }
 
-    // 10.
     SetTopmost(menu_alwaysontop->isChecked());
 
-    // 11.
     shared.TitlePlaceholder = QStringLiteral("Enter Title here");
     if (Language == QLatin1String("German"))
         shared.TitlePlaceholder = QStringLiteral("Hier Titel eintragen");
@@ -213,13 +219,13 @@ void Form1::Form1_Load()
     SheetCast->Model().SetValue(1, 2, shared.TitlePlaceholder);
     SheetCrew->Model().SetValue(1, 2, shared.TitlePlaceholder);
 
-    // 12. Only a lower-case ".ini" counts. The folder gives no stable order here, so the names are sorted.
+    // The custom layouts: only a lower-case ".ini" counts. The folder gives no stable order here, so the
+    // names are sorted.
     QStringList layoutFiles = QDir(programFolder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString& file : std::as_const(layoutFiles))
         if (file.endsWith(QLatin1String(".ini"), Qt::CaseSensitive))
             combo_layoutname->addItem(file.left(file.size() - 4));
 
-    // 13.
     if (shared.Layout == QLatin1String("Costum")) {
         const QString path = programFolder + QLatin1Char('/') + shared.CostumLayout + QStringLiteral(".ini");
         if (INIfile::ReadIniValue(QStringLiteral("Main"), QStringLiteral("Valid"), QString(), path) == QLatin1String("1")) {
@@ -232,7 +238,6 @@ void Form1::Form1_Load()
         }
     }
 
-    // 14.
     menu_dvdprofiler->click();
     shared.LastFindText.clear();
     shared.LastFindCaseSensitive = 0;
@@ -243,7 +248,6 @@ void Form1::Form1_Load()
     else
         Timer_autosave->stop();
 
-    // 15.
     ColorNames(menu_colornames->isChecked());
     shared.RoleSwitch = storedRoleSwitch;
     if (shared.RoleSwitch)
@@ -251,7 +255,7 @@ void Form1::Form1_Load()
     Profiler3Mode(mProfiler3Mode->isChecked());
     CreateSizeHandles();
 
-    // 16.
+    // Last, the command line goes whole to the document opener, words included.
     LoadDataFile(commandLine_, false);
 }
 

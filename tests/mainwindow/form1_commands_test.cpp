@@ -12,6 +12,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
+#include <QListWidget>
 #include <QMimeData>
 #include <QGroupBox>
 #include <QComboBox>
@@ -220,7 +221,9 @@ TEST(Form1Commands, DropTargetsTakeTheDropAndReportNoEffectBack)
     const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
     for (QWidget* target : std::initializer_list<QWidget*>{&*form, form->ClientArea(), form->cb_import,
                                                            form->cb_moveup, form->Frame3, form->check_append,
-                                                           form->combo_layoutname, form->text_editor}) {
+                                                           form->combo_layoutname, form->text_editor,
+                                                           form->text_editor->viewport(),
+                                                           form->list_crewroles->viewport()}) {
         SCOPED_TRACE(target->objectName().toStdString());
         // The dropped text is no cast or crew list: the reader offers it in the editor, which is declined.
         if (target != form->text_editor)
@@ -233,4 +236,18 @@ TEST(Form1Commands, DropTargetsTakeTheDropAndReportNoEffectBack)
         EXPECT_TRUE(drop.isAccepted());
         EXPECT_EQ(drop.dropAction(), Qt::IgnoreAction);
     }
+}
+
+TEST(Form1Commands, InDesignModeALeftPressSelectsAButtonInsteadOfRunningIt)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    ShowActive(*form);
+    HandlerLog log(*form);
+    form->SetDesignMode(true);
+    QTest::mouseClick(form->cb_import, Qt::LeftButton);
+    EXPECT_TRUE(log.Take().isEmpty());
+    form->SetDesignMode(false);
+    QTest::mouseClick(form->cb_import, Qt::LeftButton);
+    EXPECT_EQ(log.Take(), QStringList({"menu_import"}));
 }

@@ -231,7 +231,7 @@ TEST(Form1Startup, StoredValuesThatDoNotReadGiveTheirDefaults)
 {
     TestEnvironment env;
     StoreSetting(kWindow, QStringLiteral("Width"), QStringLiteral("abc"));
-    StoreSetting(kWindow, QStringLiteral("Height"), QString());
+    StoreSetting(kWindow, QStringLiteral("Height"), QStringLiteral("-3000"));
     StoreSetting(kWindow, QStringLiteral("Top"), QStringLiteral("1,5"));
     StoreSetting(kWindow, QStringLiteral("ColumnWidth_Cast_4"), QStringLiteral("wide"));
     StoreSetting(kWindow, QStringLiteral("ColumnWidth_Crew_2"), QStringLiteral("25.5"));
@@ -239,6 +239,8 @@ TEST(Form1Startup, StoredValuesThatDoNotReadGiveTheirDefaults)
     StoreSetting(kSettings, QStringLiteral("AutoSave"), QStringLiteral("maybe"));
     StoreSetting(kSettings, QStringLiteral("ColorNames"), QStringLiteral("0"));
     StoreSetting(kSettings, QStringLiteral("SkipMiddleName"), QStringLiteral("True"));
+    StoreSetting(kSettings, QStringLiteral("Layout"), QStringLiteral("standard"));
+    StoreSetting(kSettings, QStringLiteral("ProfilerVersion"), QStringLiteral("3"));
     OpenedForm1 form;
     const WindowTwips& window = *WindowTwips::Of(&*form);
     EXPECT_EQ(window.Width(), 11580);
@@ -250,6 +252,10 @@ TEST(Form1Startup, StoredValuesThatDoNotReadGiveTheirDefaults)
     EXPECT_FALSE(form->menu_autosave->isChecked());
     EXPECT_FALSE(form->menu_colornames->isChecked());
     EXPECT_TRUE(form->menu_skipmiddlename->isChecked());
+    EXPECT_EQ(form->shared.Layout, QStringLiteral("Standard"));
+    EXPECT_TRUE(form->menu_layoutstandard->isChecked());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Marvane v1.5.5"));
+    EXPECT_EQ(form->shared.ProfilerVersion, QStringLiteral("2.5"));
 }
 
 TEST(Form1Startup, APlaceOffEveryScreenIsMovedOntoOne)
