@@ -127,11 +127,12 @@ void BM_BuildStringOfTheSameLength(benchmark::State& state, bool castView, bool 
     state.counters["chars"] = double(lists.buffer.size());
 }
 
+// "Colorize Names" is on by default, so the switch repaints the name colours too.
 void BM_RoleSwitchFullCast(benchmark::State& state)
 {
     Lists lists;
     for (auto _ : state)
-        Sheets::RoleSwitchSub(lists.cast, lists.roleSwitch, true, QString(), false);
+        Sheets::RoleSwitchSub(lists.cast, lists.roleSwitch, true, QString(), true);
 }
 
 // Both orders through the writer: two switches and the attribute-form text.

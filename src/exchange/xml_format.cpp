@@ -1,6 +1,6 @@
 #include "exchange/xml_format.h"
 
-#include "exchange/exchange_messages.h"
+#include "languages/message_catalog.h"
 #include "platform/codepage.h"
 #include "platform/grid_model.h"
 #include "sheets/reference_tables.h"
@@ -107,7 +107,7 @@ QString EscapeXmlText(const QString& text)
             case EscapeTable::Entity: out.append(table.lowEntity[c]); break;
             case EscapeTable::Missing:
                 out.append(ch);
-                ShowMessage(QStringLiteral("CharacterNotFound"), QString(ch));
+                Languages::ShowLocalizedMessage(QStringLiteral("CharacterNotFound"), QString(ch));
                 break;
             }
         } else if (auto it = table.highEntity.constFind(c); it != table.highEntity.cend()) {
@@ -115,7 +115,7 @@ QString EscapeXmlText(const QString& text)
         } else {
             out.append(ch);
             if (CodePage::AnsiCode(c) != 63)  // in the code page, but the table has no entity for it
-                ShowMessage(QStringLiteral("CharacterNotFound"), QString(ch));
+                Languages::ShowLocalizedMessage(QStringLiteral("CharacterNotFound"), QString(ch));
         }
     }
     return out;

@@ -1,12 +1,13 @@
 #include "exchange/xml_writer.h"
 
-#include "exchange/exchange_messages.h"
+#include "languages/message_catalog.h"
 #include "exchange/xml_format.h"
 #include "platform/grid_model.h"
 #include "sheets/role_switch.h"
 #include "sheets/sheet_model.h"
 
 #include <QHash>
+#include <optional>
 #include <vector>
 
 namespace ImportExport {
@@ -48,15 +49,58 @@ void DeleteRowSet(GridModel& sheet, const std::vector<int>& rows)
     }
 }
 
-struct NameKey {
-    QString first, middle, last, role;
-    bool operator==(const NameKey&) const = default;
-};
+// The rows of one stretch of the list (rows up to the next empty first name), found by their cells in the
+// given columns. Holds row numbers only; equal cells are checked on the sheet itself.
+class StretchIndex {
+public:
+    StretchIndex(const GridModel& sheet, int columns, qsizetype expected) : sheet_(sheet), columns_(columns)
+    {
+        first_.reserve(expected);
+        rows_.reserve(size_t(expected));
+    }
+    void Clear()
+    {
+        first_.clear();
+        rows_.clear();
+    }
+    // The earlier row of the stretch with the same cells as row, if any; otherwise row joins the stretch.
+    std::optional<int> FindOrAdd(int row)
+    {
+        const size_t hash = HashOf(row);
+        const auto it = first_.constFind(hash);
+        for (qsizetype i = it == first_.cend() ? -1 : *it; i >= 0; i = rows_[size_t(i)].next)
+            if (SameCells(rows_[size_t(i)].row, row))
+                return rows_[size_t(i)].row;
+        rows_.push_back({row, it == first_.cend() ? -1 : *it});
+        first_.insert(hash, qsizetype(rows_.size() - 1));
+        return std::nullopt;
+    }
 
-size_t qHash(const NameKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.first, key.middle, key.last, key.role);
-}
+private:
+    struct Entry {
+        int row;
+        qsizetype next;  // the previous row with the same hash
+    };
+    size_t HashOf(int row) const
+    {
+        size_t seed = 0;
+        for (int column = 1; column <= columns_; ++column)
+            seed = qHash(sheet_.Value(row, column), seed) ^ (seed << 7);
+        return seed;
+    }
+    bool SameCells(int a, int b) const
+    {
+        for (int column = 1; column <= columns_; ++column)
+            if (sheet_.Value(a, column) != sheet_.Value(b, column))
+                return false;
+        return true;
+    }
+
+    const GridModel& sheet_;
+    int columns_;
+    QHash<size_t, qsizetype> first_;
+    std::vector<Entry> rows_;
+};
 
 // A role's parts for the merge: with voice handling without its voice markers, split at every "/".
 QStringList RoleParts(QString role, bool voiceHandling)
@@ -172,9 +216,13 @@ void WriteCastRow(TextOut& out, GridModel& cast, int row, XmlForm form, std::vec
             uncredited = RemoveAll(role, UncreditedMarker);
             voice = RemoveAll(role, VoiceMarker);
         }
-        role = TrimTrailingBlanks(role);
+        qsizetype end = role.size();
+        while (end > 0 && role.at(end - 1) == u' ')
+            --end;
+        role.truncate(end);  // in place: the marker removal left the text unshared
         if (role.size() > RoleLimit) {
-            ShowMessage(QStringLiteral("ShortenRole"), role, RowName(names.first, names.middle, names.last));
+            Languages::ShowLocalizedMessage(QStringLiteral("ShortenRole"), role,
+                                            RowName(names.first, names.middle, names.last));
             role.truncate(RoleLimit);
             cutRoleRows.push_back(row);
         }
@@ -219,7 +267,8 @@ void WriteCrewRow(TextOut& out, const GridModel& crew, const QHash<QString, QStr
     const QString subtype = crew.Value(row, ColD);
     QString type;
     if (subtype.isEmpty()) {
-        ShowMessage(QStringLiteral("MissingCredit"), RowName(names.first, names.middle, names.last));
+        Languages::ShowLocalizedMessage(QStringLiteral("MissingCredit"),
+                                        RowName(names.first, names.middle, names.last));
     } else if (subtype != Sheets::Divider) {
         if (const auto found = creditTypes.constFind(subtype); found != creditTypes.cend()) {
             type = *found;
@@ -228,7 +277,8 @@ void WriteCrewRow(TextOut& out, const GridModel& crew, const QHash<QString, QStr
                 out.Line(u"   <CreditSubtype>", subtype, u"</CreditSubtype>");
             }
         } else {
-            ShowMessage(QStringLiteral("InvalidCreditType"), RowName(names.first, names.middle, names.last), subtype);
+            Languages::ShowLocalizedMessage(QStringLiteral("InvalidCreditType"),
+                                            RowName(names.first, names.middle, names.last), subtype);
         }
     }
 
@@ -340,28 +390,24 @@ void DuplicateMerge(GridModel& cast, bool voiceHandling)
     const int end = ListEnd(cast);
     std::vector<Person> people;
     people.reserve(size_t(end - FirstDataRow));
+    std::vector<size_t> personOfRow(size_t(end + 1));
     std::vector<int> duplicates;
-    QHash<NameKey, size_t> stretch;
-    stretch.reserve(end - FirstDataRow);
+    StretchIndex stretch(cast, 3, end - FirstDataRow);
 
     for (int row = FirstDataRow; row < end; ++row) {
         QString role = cast.Value(row, ColD);
-        NameKey key{cast.Value(row, ColA), cast.Value(row, ColB), cast.Value(row, ColC), {}};
-        if (key.first.isEmpty())
-            stretch.clear();
+        const bool noFirstName = cast.Value(row, ColA).isEmpty();
+        if (noFirstName)
+            stretch.Clear();
         if (role == Sheets::Divider)
             continue;  // a divider is structure, never a person to merge
-        if (key.first.isEmpty()) {
+        const std::optional<int> earlier = noFirstName ? std::nullopt : stretch.FindOrAdd(row);
+        if (!earlier) {
+            personOfRow[size_t(row)] = people.size();
             people.push_back({row, std::move(role), {}, 0, false});
             continue;
         }
-        const auto it = stretch.constFind(key);
-        if (it == stretch.cend()) {
-            stretch.insert(std::move(key), people.size());
-            people.push_back({row, std::move(role), {}, 0, false});
-            continue;
-        }
-        Person& person = people[*it];
+        Person& person = people[personOfRow[size_t(*earlier)]];
         if (!person.merged) {
             person.parts = RoleParts(person.role, voiceHandling);
             person.merged = true;
@@ -397,10 +443,10 @@ void DuplicateMerge(GridModel& cast, bool voiceHandling)
         if (person.role != joined)
             cast.SetValue(person.row, ColD, joined);
         if (person.mergedWithRole > 0 && joined != first)
-            ShowMessage(QStringLiteral("MergeRoles"),
-                        RowName(cast.Value(person.row, ColA), cast.Value(person.row, ColB),
-                                cast.Value(person.row, ColC)),
-                        joined);
+            Languages::ShowLocalizedMessage(
+                QStringLiteral("MergeRoles"),
+                RowName(cast.Value(person.row, ColA), cast.Value(person.row, ColB), cast.Value(person.row, ColC)),
+                joined);
     }
     DeleteRowSet(cast, duplicates);
 }
@@ -409,20 +455,16 @@ void CrewDuplicatePass(GridModel& crew)
 {
     std::vector<int> duplicates;
     const int end = ListEnd(crew);
-    QHash<NameKey, bool> stretch;
-    stretch.reserve(end - FirstDataRow);
+    StretchIndex stretch(crew, 4, end - FirstDataRow);
     for (int row = FirstDataRow; row < end; ++row) {
-        NameKey key{crew.Value(row, ColA), crew.Value(row, ColB), crew.Value(row, ColC), crew.Value(row, ColD)};
-        if (key.first.isEmpty()) {
-            stretch.clear();
+        if (crew.Value(row, ColA).isEmpty()) {
+            stretch.Clear();
             continue;
         }
-        if (key.role == Sheets::Divider)
+        if (crew.Value(row, ColD) == Sheets::Divider)
             continue;
-        if (stretch.contains(key))
+        if (stretch.FindOrAdd(row))
             duplicates.push_back(row);
-        else
-            stretch.insert(std::move(key), true);
     }
     DeleteRowSet(crew, duplicates);
 }

@@ -35,16 +35,18 @@ bool RotateCastColumns(Grid::GridModel& cast, bool intoRoleFirst, bool colorName
     const bool updating = cast.ScreenUpdating();
     cast.SetScreenUpdating(false);
 
-    // Headings move with the data; the title rows stay.
-    const Grid::Range block = Grid::Range::Block(ColumnHeaderRow, 1, LastDataRow, 4);
-    std::vector<QStringList> rows = cast.GetBlock(block);
-    for (QStringList& row : rows) {
+    // Headings move with the data; the title rows stay. With screen updating off this is one update.
+    for (int row = ColumnHeaderRow; row <= LastDataRow; ++row) {
+        QString cells[4] = {cast.Value(row, 1), cast.Value(row, 2), cast.Value(row, 3), cast.Value(row, 4)};
+        if (cells[0].isEmpty() && cells[1].isEmpty() && cells[2].isEmpty() && cells[3].isEmpty())
+            continue;
         if (intoRoleFirst)
-            std::rotate(row.begin(), row.begin() + 3, row.end());  // Role, First, Middle, Last
+            std::rotate(cells, cells + 3, cells + 4);  // Role, First, Middle, Last
         else
-            std::rotate(row.begin(), row.begin() + 1, row.end());  // First, Middle, Last, Role
+            std::rotate(cells, cells + 1, cells + 4);  // First, Middle, Last, Role
+        for (int column = 1; column <= 4; ++column)
+            cast.SetValue(row, column, cells[column - 1]);
     }
-    cast.PutBlock(ColumnHeaderRow, 1, rows);
 
     const double a = cast.ColumnWidth(1), b = cast.ColumnWidth(2), c = cast.ColumnWidth(3), d = cast.ColumnWidth(4);
     const double widths[4] = {intoRoleFirst ? d : b, intoRoleFirst ? WholeWidth(a) : c, intoRoleFirst ? b : d,

@@ -212,7 +212,8 @@ TEST(ExportXml, RolesAtTheLimit)
         {forty + " (voice)", forty, false},
         {forty + "  (uncredited)", forty, false},
         {forty + "x", forty, true},
-        {QStringLiteral("Voice of the Great and Powerful Oz & Co."), "Voice of the Great and Powerful Oz &amp; Co.", false},
+        {QStringLiteral("Voice of the Great and Powerful Oz & Co."), "Voice of the Great and Powerful Oz &amp; Co.",
+         false},
         // The cut may end in a blank, which goes with the trailing blanks.
         {QStringLiteral("Voice of the Great and Powerful Wizard  Oz"), "Voice of the Great and Powerful Wizard", true},
         {QStringLiteral("(voice)"), "", false},
@@ -255,7 +256,8 @@ TEST(ExportXml, ACrewSubtypeOutsideTheTableStillGivesReadableXml)
     ScriptedPrompts prompts;
     AnswerOk(prompts, 1);
     const QString text = lists.Export(false);
-    EXPECT_TRUE(text.contains(QStringLiteral("CreditType=\"\" CreditSubtype=\"Director &quot;2nd &lt;Unit&gt;&quot;\"")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("CreditType=\"\" CreditSubtype=\"Director &quot;2nd &lt;Unit&gt;&quot;\"")));
     EXPECT_TRUE(Parses(text));
     EXPECT_EQ(ShownMessages(prompts),
               std::vector<ShownMessage>{Expected("InvalidCreditType", "Ann ", "Director \"2nd <Unit>\"")});
