@@ -1,6 +1,6 @@
 #include "exchange/xml_reader.h"
 
-#include "exchange/exchange_messages.h"
+#include "languages/message_catalog.h"
 #include "exchange/xml_format.h"
 #include "platform/grid_model.h"
 #include "platform/prompts.h"
@@ -367,7 +367,7 @@ void ReadElementRows(QStringView text, qsizetype rowsFrom, const CrewRoleTable& 
 // The InvalidData box; OK shows the text in the text editor view.
 void ReportInvalidData(const ImportHooks& hooks, const QString& text)
 {
-    if (ShowMessage(QStringLiteral("InvalidData")) == Prompts::vbOK && hooks.showInEditor)
+    if (Languages::ShowLocalizedMessage(QStringLiteral("InvalidData")) == Prompts::vbOK && hooks.showInEditor)
         hooks.showInEditor(text);
 }
 
@@ -428,7 +428,7 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
             copied = semicolon + 1;
             p = text.indexOf(u'&', copied);
         } else {
-            ShowMessage(QStringLiteral("CharacterNotFound"), entity.toString());
+            Languages::ShowLocalizedMessage(QStringLiteral("CharacterNotFound"), entity.toString());
             p = text.indexOf(u'&', p + 1);
         }
     }
