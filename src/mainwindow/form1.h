@@ -281,7 +281,7 @@ public:
 
     // ---- Public methods, in their declared order ----------------------------------------------------
     void SetDesignMode(bool state);                             // layouts
-    void LoadData();                                            // exchange
+    void LoadData(const QMimeData& data, bool editorMode);     // exchange
     void LoadDataFile(const QString& commandLine, bool editorMode);  // exchange
     void ColorNames(bool colorize);                             // sheets
     void ClearSheet();                                          // sheets
@@ -290,7 +290,8 @@ public:
     void Paste();                                               // main window
     void ResetWindowSettings();                                 // main window
     void RoleSwitchSub(bool changeFlag, const QString& mode);   // sheets
-    bool SaveDataFile();                                        // exchange
+    // True when the file chosen in the save dialog was written; the silent form (no dialog) gives false.
+    bool SaveDataFile(const QString& fileName, bool showDialog);  // exchange
     void Profiler3Mode(bool on);                                // sheets
     void Change2Cast();                                         // sheets
     void Change2Crew();                                         // sheets

@@ -6,18 +6,6 @@
 #include "platform/menu_item.h"
 #include "platform/text_editor_box.h"
 
-// The full menu table of the two views comes with the XML reader's work; until then the grid view does what
-// the layouts and the texts rely on.
-void Form1::ProfilerMode()
-{
-    text_editor->hide();
-    menu_layout->setVisible(true);
-    menu_styleconfigurator->setVisible(shared.HiddenFeaturesEnabled);
-    if (Languages::Language != QLatin1String("English"))
-        menu_localizedcrew->setVisible(true);
-}
-
-void Form1::EditorMode() {}
 void Form1::menu_dvdprofiler_Click() { ProfilerMode(); }
 void Form1::menu_editor_Click() { EditorMode(); }
 void Form1::menu_import2profiler_Click() {}

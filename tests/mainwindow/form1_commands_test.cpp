@@ -225,6 +225,9 @@ TEST(Form1Commands, DropTargetsTakeTheDropAndReportNoEffectBack)
                                                            form->text_editor->viewport(),
                                                            form->list_crewroles->viewport()}) {
         SCOPED_TRACE(target->objectName().toStdString());
+        // The dropped text is no cast or crew list: the reader offers it in the editor, which is declined.
+        if (target != form->text_editor && target != form->text_editor->viewport())
+            env.prompts.answerMessage(Prompts::vbCancel);
         QDragEnterEvent enter(QPoint(2, 2), offered, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
         EXPECT_TRUE(enter.isAccepted());

@@ -1,0 +1,139 @@
+// Random and mutated texts through the reader: it must always come back, quickly, with the sheet restored.
+#include "exchange/xml_reader.h"
+#include "platform/prompts.h"
+#include "reader_test_support.h"
+#include "sheets/role_switch.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace ImportExport;
+
+namespace {
+
+// Answers every message box at random; the reader asks nothing else.
+class RandomAnswers final : public Prompts::Backend {
+public:
+    explicit RandomAnswers(std::mt19937& random) : random_(random) { Prompts::setBackend(this); }
+    ~RandomAnswers() override { Prompts::setBackend(nullptr); }
+
+    int messages = 0;
+
+    int messageBox(const QString&, int, const QString&) override
+    {
+        ++messages;
+        return random_() % 2 ? Prompts::vbOK : Prompts::vbCancel;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return Unexpected(); }
+    std::optional<Prompts::FileDialogResult> openFile(const Prompts::FileDialogRequest&) override { return Unexpected(); }
+    std::optional<Prompts::FileDialogResult> saveFile(const Prompts::FileDialogRequest&) override { return Unexpected(); }
+    QAction* popupMenu(QMenu&, const QPoint&) override { return Unexpected(); }
+    int runModal(QDialog&) override { return Unexpected(); }
+
+private:
+    struct Nothing {
+        template <typename T> operator T() const { return T{}; }
+    };
+    static Nothing Unexpected()
+    {
+        ADD_FAILURE() << "the reader asked for something other than a message box";
+        return {};
+    }
+    std::mt19937& random_;
+};
+
+const char* const Pieces[] = {
+    "<CastInformation>", "</CastInformation>", "<CrewInformation>", "</CrewInformation>", "<ActorInformation>",
+    "<CreditInformation>", "<Title>", "</Title>", "<OriginalTitle>", "</OriginalTitle>", "<Airdate>", "</Airdate>",
+    "<Actors>", "</Actors>", "<Credits>", "</Credits>", "<Actor>", "</Actor>", "<Credit>", "</Credit>",
+    "<FirstName>", "</FirstName>", "<MiddleName>", "</MiddleName>", "<LastName>", "</LastName>", "<Role>", "</Role>",
+    "<CreditSubtype>", "</CreditSubtype>", "<Actor FirstName=\"a\" Role=\"r\" Voice=\"True\"/>",
+    "<Credit CreditSubtype=\"Director\"/>", "<Divider Caption=\"d\"/>", "&amp;", "&apos;", "&#233;", "&#8364;",
+    "&lt;", "&gt;", "&", ";", "<", ">", "/", "\"", "'", "=", " ", "\r\n", "<!--", "-->", "<![CDATA[", "]]>",
+    "<!DOCTYPE x [<!ENTITY e \"&e;\">]>", "&e;", "Name", "\xC3\xA9", "\t", "<?xml version=\"1.0\"?>",
+};
+
+QString RandomText(std::mt19937& random)
+{
+    QString text;
+    const int pieces = int(random() % 60);
+    for (int i = 0; i < pieces; ++i)
+        text += QString::fromUtf8(Pieces[random() % std::size(Pieces)]);
+    return text;
+}
+
+QString Mutated(QString text, std::mt19937& random)
+{
+    const int edits = 1 + int(random() % 4);
+    for (int i = 0; i < edits && !text.isEmpty(); ++i) {
+        const qsizetype at = qsizetype(random() % text.size());
+        switch (random() % 5) {
+        case 0: text.remove(at, 1 + qsizetype(random() % 12)); break;
+        case 1: text.insert(at, QString::fromUtf8(Pieces[random() % std::size(Pieces)])); break;
+        case 2: text[at] = QChar(char16_t(random() % 128)); break;
+        case 3: text.truncate(at); break;
+        case 4: text.insert(at, text.mid(qsizetype(random() % text.size()), 40)); break;
+        }
+    }
+    return text;
+}
+
+// A fingerprint of the cells the fuzz texts can reach.
+std::vector<QStringList> Snapshot(const Grid::GridModel& sheet)
+{
+    return sheet.GetBlock(Grid::Range::Block(1, 1, 120, 5));
+}
+
+} // namespace
+
+TEST(ImportXmlFuzz, RandomAndMutatedTextsAlwaysComeBackRestored)
+{
+    std::mt19937 random(20240611);
+    RandomAnswers answers(random);
+    const std::vector<QString> seeds = {
+        FixtureText("cast_attribute.xml"), FixtureText("cast_element.xml"), FixtureText("crew_attribute.xml"),
+        FixtureText("crew_element.xml"), FixtureText("empty_cast_element.xml"), FixtureText("empty_crew_attribute.xml"),
+    };
+
+    QElapsedTimer total;
+    total.start();
+    qint64 slowest = 0;
+    int imported = 0;
+    // One set of sheets for all runs: each run starts from what the last one left.
+    ReaderSheets s;
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = i % 3 == 0 ? RandomText(random) : Mutated(seeds[random() % seeds.size()], random);
+        s.options.append = random() % 2;
+        s.askAnswer = random() % 4 != 0;
+        s.calls.clear();
+        if (random() % 8 == 0)
+            s.cast.SetValue(Grid::Range::Block(4, 1, 10000, 5), QString());
+        if (random() % 2)
+            ReaderSheets::PutRows(s.cast, {{"Old", "", "Cast", "Role"}});
+        // The order switch moves the whole data area each way, so only some runs take it.
+        if (i % 100 == 0)
+            Sheets::RoleSwitchSub(s.cast, s.roleSwitch, true, QStringLiteral("Yes"), false);
+        else if (s.roleSwitch)
+            Sheets::RoleSwitchSub(s.cast, s.roleSwitch, true, QStringLiteral("No"), false);
+        const std::vector<QStringList> cast = Snapshot(s.cast), crew = Snapshot(s.crew);
+
+        QElapsedTimer one;
+        one.start();
+        const ImportResult result = s.Import(text);
+        slowest = std::max(slowest, one.elapsed());
+
+        ASSERT_TRUE(s.cast.ScreenUpdating()) << text.toStdString();
+        ASSERT_EQ(Sheets::IsRoleFirstOrder(s.cast), s.roleSwitch) << text.toStdString();
+        if (result == ImportResult::Cancelled || result == ImportResult::NotCastCrewData) {
+            ASSERT_EQ(Snapshot(s.cast), cast) << text.toStdString();
+            ASSERT_EQ(Snapshot(s.crew), crew) << text.toStdString();
+        }
+        imported += result == ImportResult::Imported;
+    }
+    EXPECT_GT(imported, 100) << "the mutations should leave many texts readable";
+    EXPECT_GT(answers.messages, 100);
+    EXPECT_LT(slowest, 1000) << "no text may make the reader hang";
+    RecordProperty("total_ms", int(total.elapsed()));
+}
