@@ -195,7 +195,7 @@ bool Form1::SaveDataFile(const QString& fileName, bool showDialog)
     bool written;
     {
         const WaitCursor wait;
-        written = WriteWholeFile(path, (editor ? text_editor->text() : shared.XmlBuffer) + QStringLiteral("\r\n"), &error);
+        written = INIfile::WriteTextFile(path, (editor ? text_editor->text() : shared.XmlBuffer) + QStringLiteral("\r\n"), &error);
     }
     if (!written) {
         changed = changedBefore;

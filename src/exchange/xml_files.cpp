@@ -52,27 +52,6 @@ QString ProposedFileName(const ProposedNameInput& input)
     return name;
 }
 
-bool WriteWholeFile(const QString& path, const QString& text, QString* error)
-{
-    QSaveFile file(path);
-    const QByteArray bytes = CodePage::ToAnsi(text);
-    // Unbuffered, so that a write the system cuts short (disk full, size limit) shows here: through the
-    // buffer, Qt commits such a file as complete.
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    qint64 done = 0;
-    while (written && done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            written = false;
-        else
-            done += n;
-    }
-    written = written && file.commit();
-    if (!written && error)
-        *error = file.errorString();
-    return written;
-}
-
 QString FolderOf(const QString& path)
 {
     return QFileInfo(path).absolutePath();

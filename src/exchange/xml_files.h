@@ -35,10 +35,6 @@ struct ProposedNameInput {
 // already begins with the prefix does not get it again.
 QString ProposedFileName(const ProposedNameInput& input);
 
-// Writes the text as a whole file in the program's code page; the old file stays whole until the new one
-// is complete. On failure the system's description of it goes to error.
-bool WriteWholeFile(const QString& path, const QString& text, QString* error);
-
 // A folder as the program remembers it: the path of the chosen file without its file name.
 QString FolderOf(const QString& path);
 

@@ -51,17 +51,28 @@ QString ReadTextFile(const QString& path)
     return bytes ? CodePage::FromAnsi(*bytes) : QString();
 }
 
-bool WriteTextFile(const QString& path, const QString& text)
+bool WriteTextFile(const QString& path, const QString& text, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = CodePage::ToAnsi(text);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
+    // Unbuffered, so that a write the system cuts short (disk full, size limit) shows here: through the
+    // buffer, Qt commits such a file as complete.
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    qint64 done = 0;
+    while (written && done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            written = false;
+        else
+            done += n;
     }
-    return file.commit();
+    written = written && file.commit();
+    if (!written) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+    }
+    return written;
 }
 
 std::optional<QString> TextBetween(QStringView text, QStringView startMarker, QStringView endMarker)

@@ -16,8 +16,9 @@ namespace INIfile {
 QString ReadTextFile(const QString& path);
 
 // Writes exactly the text (no BOM, no line end added; characters outside the code page as "?").
-// The old file stays whole until the new content is complete. Returns whether the file was written.
-bool WriteTextFile(const QString& path, const QString& text);
+// The old file stays whole until the new content is complete. Returns whether the file was written; on
+// failure the system's description of it goes to error when one is given.
+bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 
 // The text after the first start marker (any case) up to the end marker (any case), else up to the
 // next CR LF, else to the end. No value when the start marker is not in the text.

@@ -183,10 +183,13 @@ TEST_F(IniFiles, AFailedWriteReportsItAndLeavesTheOldFileWhole)
     struct rlimit small = saved;
     small.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    // A content larger than Qt's write buffer, and one that fits in it (cut short only when flushed).
     const bool written = WriteTextFile(path, QString(100000, QLatin1Char('x')));
+    const bool smallWritten = WriteTextFile(path, QString(1000, QLatin1Char('y')));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(written);
+    EXPECT_FALSE(smallWritten);
     EXPECT_EQ(Bytes(path), QByteArray("old content"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.txt"}) << "no temporary file left";
 }
