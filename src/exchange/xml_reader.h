@@ -2,6 +2,8 @@
 // The reader of the cast/crew XML: recognises the attribute form by parsing it and the element form by its
 // root tags, and reads either into the cast or the crew sheet, appending below the list or replacing it.
 
+#include "exchange/list_sheets.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -13,15 +15,7 @@ class GridModel;
 namespace ImportExport {
 
 // What the reader works on and the shared values it reads and writes.
-struct ImportTarget {
-    Grid::GridModel& cast;
-    Grid::GridModel& crew;
-    const Grid::GridModel& crewRoles;  // SheetCrewRoles
-    QString& xmlBuffer;
-    bool& castChanged;
-    bool& crewChanged;
-    bool& roleSwitch;
-};
+using ImportTarget = ListSheets;
 
 // The settings the reader reads.
 struct ImportOptions {

@@ -2,6 +2,8 @@
 // The writer of the cast/crew XML: turns the active list into DVD Profiler's exchange text, tidying the
 // sheet on its way (edge blanks, merged duplicates, red cut roles) and reporting every data problem.
 
+#include "exchange/list_sheets.h"
+
 #include <QString>
 #include <functional>
 
@@ -20,14 +22,7 @@ struct ExportOptions {
 };
 
 // What the writer works on and the shared values it reads and writes.
-struct ExportTarget {
-    Grid::GridModel& cast;
-    Grid::GridModel& crew;
-    const Grid::GridModel& crewRoles;  // SheetCrewRoles
-    QString& xmlBuffer;
-    bool& castChanged;
-    bool& crewChanged;
-    bool& roleSwitch;
+struct ExportTarget : ListSheets {
     bool castViewActive = true;
     // True only while the batch window is open, visible and its voice box is ticked; it never opens it.
     std::function<bool()> batchVoiceHandling;
