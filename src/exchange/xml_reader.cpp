@@ -1,11 +1,11 @@
 #include "exchange/xml_reader.h"
 
-#include "languages/message_catalog.h"
 #include "exchange/xml_format.h"
+#include "languages/message_catalog.h"
 #include "platform/grid_model.h"
 #include "platform/prompts.h"
-#include "sheets/role_switch.h"
 #include "sheets/reference_tables.h"
+#include "sheets/role_switch.h"
 #include "sheets/sheet_model.h"
 
 #include <QHash>
@@ -434,13 +434,6 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
     }
     out.append(QStringView(text).mid(copied));
     return out;
-}
-
-QString LocalizedCrewRole(const GridModel& crewRoles, const QString& crewRoleColumn, const QString& subtype)
-{
-    if (subtype.isEmpty())
-        return QString();
-    return CrewRoleTable(crewRoles, crewRoleColumn).Lookup(subtype);
 }
 
 ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const ImportHooks& hooks)

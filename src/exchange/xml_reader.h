@@ -60,8 +60,4 @@ ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const
 // A produced character is never decoded again. No value when an "&" has no ";" after it.
 std::optional<QString> DecodeXmlEntities(const QString& text);
 
-// The crew-role lookup: the subtype in the language of crewRoleColumn ("1" to "7"), or "" when the subtype
-// is empty or not in the table.
-QString LocalizedCrewRole(const Grid::GridModel& crewRoles, const QString& crewRoleColumn, const QString& subtype);
-
 } // namespace ImportExport

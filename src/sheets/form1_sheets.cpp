@@ -284,14 +284,6 @@ void Form1::menu_setappendcustomized_Click() {}
 void Form1::ColorNames(bool) {}
 void Form1::menu_colornames_Click() {}
 
-// The crew-role lists and columns come with the main window's texts; until then the box only carries its
-// state to the menu mark.
-void Form1::check_crewroleslocalized_Click()
-{
-    menu_localizedcrew->setChecked(check_crewroleslocalized->isChecked());
-}
-void Form1::FillCrewRoleLists(int) {}
-void Form1::menu_localizedcrew_Click() {}
 void Form1::menu_CrewEnglish_Click() {}
 void Form1::menu_CrewGerman_Click() {}
 void Form1::menu_CrewDutch_Click() {}

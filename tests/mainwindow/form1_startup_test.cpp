@@ -300,8 +300,10 @@ TEST(Form1Startup, CrewCreditColumnFollowsLanguageAndLocalizedCrew)
         const char* language;
         const char* localized;
         bool dShown;
+        bool ticked;  // English texts switch localized crew roles off
     };
-    const Row rows[] = {{"English", "1", true}, {"German", "1", false}, {"German", "0", true}, {"Dutch", "1", false}};
+    const Row rows[] = {{"English", "1", true, false}, {"German", "1", false, true}, {"German", "0", true, false},
+                        {"Dutch", "1", false, true}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.language) + " " + row.localized);
         TestEnvironment env;
@@ -310,8 +312,8 @@ TEST(Form1Startup, CrewCreditColumnFollowsLanguageAndLocalizedCrew)
         StoreSetting(kWindow, QStringLiteral("ColumnWidth_Crew_4"), QStringLiteral("30"));
         OpenedForm1 form;
         const Grid::GridModel& crew = form->SheetCrew->Model();
-        EXPECT_EQ(form->check_crewroleslocalized->isChecked(), row.localized[0] == '1');
-        EXPECT_EQ(form->menu_localizedcrew->isChecked(), row.localized[0] == '1');
+        EXPECT_EQ(form->check_crewroleslocalized->isChecked(), row.ticked);
+        EXPECT_EQ(form->menu_localizedcrew->isChecked(), row.ticked);
         EXPECT_EQ(crew.ColumnHidden(4), !row.dShown);
         EXPECT_EQ(crew.ColumnHidden(5), row.dShown);
         EXPECT_EQ(crew.ColumnWidth(row.dShown ? 4 : 5), 30);
