@@ -129,12 +129,17 @@ TEST(SettingsWindow, ResetPutsTheDefaultsBackAndStoresSizeAndWidths)
         OpenedForm1 form;
         if (c.roleFirst)
             form->menu_roleswitch_Click();
+        // The English interface offers no localized roles.
+        if (c.localized) {
+            form->menu_german_Click();
+            Forms::SetCheck(form->check_crewroleslocalized, true);
+        }
         WindowTwips& window = *WindowTwips::Of(&*form);
         window.SetSizeTwips(9000, 7500);
         window.MoveTwips(300, 150);
         SetWidths(form->SheetCast, {11, 12, 13, 14});
         SetWidths(form->SheetCrew, {11, 12, 13, 33, 33});
-        form->menu_localizedcrew->setChecked(c.localized);
+        ASSERT_EQ(form->menu_localizedcrew->isChecked(), c.localized);
 
         form->menu_resetwindowsettings->click();
         EXPECT_EQ(window.Width(), 11580);
