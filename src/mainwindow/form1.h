@@ -6,7 +6,8 @@
 //   mainwindow/form1_load.cpp       start-up and the Language menu
 //   mainwindow/form1_views.cpp      grid view and text editor view, editor commands
 //   mainwindow/form1_options.cpp    option marks and the menu items that open windows
-//   mainwindow/form1_settings.cpp   window settings and shutdown
+//   mainwindow/form1_settings.cpp   window settings
+//   mainwindow/form1_close.cpp      closing: the ask-to-save check, the stored settings, the program's end
 //   sheets/form1_sheets.cpp         view switch, row and role tools, crew roles, grid events
 //   exchange/form1_exchange.cpp     clipboard, files, drops, autosave, DVD Profiler
 //   languages/form1_languages.cpp   the main window's texts per language
@@ -299,6 +300,10 @@ public:
 
     // ---- Main window: start-up, Language menu, option marks, openers, views, settings ----------------
     void Form1_Load();
+    // The window is about to close, by any road: cancel keeps it open.
+    void Form1_QueryUnload(bool& cancel, int unloadMode);
+    // The window closes: stores the settings and ends the program.
+    void Form1_Unload(bool& cancel);
     void Form1_MouseDown(int button, int shift, int x, int y);
     // Runs a command button: its menu item's handler whatever that item's state, then the focus return.
     void RunCommandButton(QAbstractButton* button);
@@ -446,6 +451,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();

@@ -58,6 +58,13 @@ int ReadSize(const QString& section, const QString& key, int fallback)
     return twips > 0 ? twips : fallback;
 }
 
+// A column of width 0 would start hidden.
+double ReadColumnWidth(const QString& key, double fallback)
+{
+    const double width = ReadNumber(kWindow, key, fallback);
+    return width > 0 ? width : fallback;
+}
+
 // A place that lies off every screen is moved onto the screen nearest to it.
 void KeepOnScreen(QWidget& window)
 {
@@ -152,11 +159,11 @@ void Form1::Form1_Load()
     KeepOnScreen(*this);
     for (int column = 1; column <= 4; ++column) {
         const double fallback = column == 4 ? 40 : 20;
-        SheetCast->Model().SetColumnWidth(column, ReadNumber(kWindow, QStringLiteral("ColumnWidth_Cast_%1").arg(column), fallback));
+        SheetCast->Model().SetColumnWidth(column, ReadColumnWidth(QStringLiteral("ColumnWidth_Cast_%1").arg(column), fallback));
     }
     for (int column = 1; column <= 3; ++column)
-        SheetCrew->Model().SetColumnWidth(column, ReadNumber(kWindow, QStringLiteral("ColumnWidth_Crew_%1").arg(column), 20));
-    const double creditWidth = ReadNumber(kWindow, QStringLiteral("ColumnWidth_Crew_4"), 40);
+        SheetCrew->Model().SetColumnWidth(column, ReadColumnWidth(QStringLiteral("ColumnWidth_Crew_%1").arg(column), 20));
+    const double creditWidth = ReadColumnWidth(QStringLiteral("ColumnWidth_Crew_4"), 40);
     if (Language != QLatin1String("English") && menu_localizedcrew->isChecked()) {
         SheetCrew->Model().SetColumnHidden(4, true);
         SheetCrew->Model().SetColumnWidth(5, creditWidth);

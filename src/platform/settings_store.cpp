@@ -210,13 +210,11 @@ bool GetSettingBool(const QString& app, const QString& section, const QString& k
     return Numbers::TextToBool(*stored).value_or(defaultValue);
 }
 
-bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
-{
-    std::optional<QStringList> read = ReadLines();
-    if (!read)
-        return false;
-    QStringList& lines = *read;
+namespace {
 
+void PutInLines(QStringList& lines, const QString& app, const QString& section, const QString& key,
+                const QString& value)
+{
     const QString keyLine = Escape(key, true) + QLatin1Char('=') + Escape(value, false);
     qsizetype header = FindSection(lines, app, section);
     if (header < 0) {
@@ -224,26 +222,29 @@ bool SaveSetting(const QString& app, const QString& section, const QString& key,
             lines << QString();
         lines << QLatin1Char('[') + Escape(app, true) + QLatin1Char('|') + Escape(section, true) + QLatin1Char(']')
               << keyLine;
-    } else {
-        const qsizetype end = SectionEnd(lines, header);
-        qsizetype found = -1;
-        for (qsizetype i = header + 1; i < end && found < 0; ++i) {
-            const std::optional<KeyLine> k = ParseKeyLine(lines.at(i));
-            if (k && SameName(k->key, key))
-                found = i;
-        }
-        if (found >= 0) {
-            // The name keeps the spelling it was first stored with.
-            const QString storedName = lines.at(found).left(lines.at(found).indexOf(QLatin1Char('=')));
-            lines[found] = storedName + QLatin1Char('=') + Escape(value, false);
-        } else {
-            qsizetype at = end;
-            while (at > header + 1 && lines.at(at - 1).isEmpty())
-                --at;
-            lines.insert(at, keyLine);
-        }
+        return;
     }
+    const qsizetype end = SectionEnd(lines, header);
+    qsizetype found = -1;
+    for (qsizetype i = header + 1; i < end && found < 0; ++i) {
+        const std::optional<KeyLine> k = ParseKeyLine(lines.at(i));
+        if (k && SameName(k->key, key))
+            found = i;
+    }
+    if (found >= 0) {
+        // The name keeps the spelling it was first stored with.
+        const QString storedName = lines.at(found).left(lines.at(found).indexOf(QLatin1Char('=')));
+        lines[found] = storedName + QLatin1Char('=') + Escape(value, false);
+        return;
+    }
+    qsizetype at = end;
+    while (at > header + 1 && lines.at(at - 1).isEmpty())
+        --at;
+    lines.insert(at, keyLine);
+}
 
+bool WriteLines(const QStringList& lines)
+{
     const QString path = StorePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
@@ -255,6 +256,23 @@ bool SaveSetting(const QString& app, const QString& section, const QString& key,
         return false;
     }
     return file.commit();
+}
+
+} // namespace
+
+bool SaveSetting(const QString& app, const QString& section, const QString& key, const QString& value)
+{
+    return SaveSettings(app, {{section, key, value}});
+}
+
+bool SaveSettings(const QString& app, const QList<Setting>& settings)
+{
+    std::optional<QStringList> lines = ReadLines();
+    if (!lines)
+        return false;
+    for (const Setting& setting : settings)
+        PutInLines(*lines, app, setting.section, setting.key, setting.value);
+    return WriteLines(*lines);
 }
 
 bool SaveSettingInt(const QString& app, const QString& section, const QString& key, int value)

@@ -7,6 +7,7 @@
 // without regard to letter case; names and values are escaped so that any text comes back unchanged.
 // A missing, unreadable or damaged file, or a stored value of the wrong kind, gives the caller's default.
 
+#include <QList>
 #include <QString>
 
 namespace SettingsStore {
@@ -28,5 +29,13 @@ bool SaveSetting(const QString& app, const QString& section, const QString& key,
 bool SaveSettingInt(const QString& app, const QString& section, const QString& key, int value);
 // Written as "1" or "0".
 bool SaveSettingBool(const QString& app, const QString& section, const QString& key, bool value);
+
+struct Setting {
+    QString section;
+    QString key;
+    QString value;
+};
+// Stores them all in one rewrite of the file, in the order given: every one of them or, on failure, none.
+bool SaveSettings(const QString& app, const QList<Setting>& settings);
 
 } // namespace SettingsStore

@@ -4,7 +4,8 @@
 //   - an empty temporary settings file (SettingsStore::StorePath);
 //   - TwipsPerPixel fixed (15 unless given, as at 96 DPI);
 //   - scripted prompts (an unexpected prompt fails the test), an in-memory clipboard, and recording
-//     stand-ins for the shell, always-on-top and sent keys, so nothing reaches the desktop;
+//     stand-ins for the shell, always-on-top, sent keys and the program's end, so nothing reaches the
+//     desktop and closing the main window does not stop the test run;
 //   - the command line empty and the user's locale English (United States).
 // Everything is put back when it goes.
 //
@@ -16,6 +17,7 @@
 //   }
 
 #include "common/fake_services.h"
+#include "common/recording_lifetime.h"
 #include "common/scripted_prompts.h"
 
 #include <QString>
@@ -38,4 +40,5 @@ struct TestEnvironment {
     RecordingShell shell;
     RecordingWindowOrder windowOrder;
     RecordingKeySender keys;
+    RecordingLifetime lifetime;
 };

@@ -4,6 +4,7 @@
 
 #include "common/test_environment.h"
 #include "mainwindow/form1.h"
+#include "platform/grid_view.h"
 #include "platform/program_info.h"
 #include "platform/settings_store.h"
 #include "platform/window_registry.h"
@@ -29,8 +30,15 @@ public:
         windows.setFactory<Form1>([commandLine] { return new Form1(commandLine); });
         form_ = &windows.get<Form1>();
     }
+    // The end of a test is no user closing the window: nothing left unsaved is asked about.
     ~OpenedForm1()
     {
+        if (Form1* form = WindowRegistry::Instance().ifLoaded<Form1>()) {
+            form->shared.CastChanged = false;
+            form->shared.CrewChanged = false;
+            form->SheetCast->AbandonEdit();
+            form->SheetCrew->AbandonEdit();
+        }
         WindowRegistry::Instance().unload<Form1>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
