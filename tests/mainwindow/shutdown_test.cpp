@@ -284,3 +284,23 @@ TEST(Shutdown, TheProgramEndsAtOnceWithoutClosingItsOtherWindows)
     EXPECT_TRUE(other.isVisible());
     EXPECT_EQ(StoredSetting(kSettings, QStringLiteral("ColorNames")), QStringLiteral("1"));
 }
+
+TEST(Shutdown, ExitClosesThroughTheCheckAndNewWindowStartsAnEmptyCopy)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    FillCast(*form);
+    env.prompts.answerMessage(Prompts::vbCancel);
+    form->menu_exit_Click();
+    EXPECT_EQ(env.lifetime.ends(), 0) << "a cancelled check keeps the window open";
+    ASSERT_NE(WindowRegistry::Instance().ifLoaded<Form1>(), nullptr);
+
+    form->menu_newwindow_Click();
+    ASSERT_EQ(env.shell.calls().size(), 1u);
+    EXPECT_EQ(env.shell.calls()[0].kind, RecordingShell::Call::Process);
+    EXPECT_TRUE(env.shell.calls()[0].arguments.isEmpty());
+
+    form->shared.CastChanged = false;
+    form->menu_exit_Click();
+    EXPECT_EQ(env.lifetime.ends(), 1);
+}
