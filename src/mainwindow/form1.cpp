@@ -289,6 +289,7 @@ void Form1::WireControls()
         SheetCrew_BeforeKeyDown(key, shift, cancel);
     };
     WireSheetKeys();
+    WireSheetEdits();
 }
 
 void Form1::ApplyDesignTexts()

@@ -8,7 +8,8 @@
 //   mainwindow/form1_options.cpp    option marks and the menu items that open windows
 //   mainwindow/form1_settings.cpp   window settings
 //   mainwindow/form1_close.cpp      closing: the ask-to-save check, the stored settings, the program's end
-//   sheets/form1_sheets.cpp         view switch, row and role tools, crew roles, grid events
+//   sheets/form1_sheets.cpp         view switch, row and role tools, crew roles, grid keys
+//   sheets/form1_celledit.cpp       the grids' editing, focus and selection events
 //   exchange/form1_exchange.cpp     clipboard, files, drops, autosave, DVD Profiler
 //   languages/form1_languages.cpp   the main window's texts per language
 //   layouts/form1_layouts.cpp       built-in and custom layouts, Resize, design mode
@@ -409,6 +410,18 @@ public:
     void WireSheetKeys();
     void SheetCast_BeforeKeyDown(int keyCode, int shift, bool& cancel);
     void SheetCrew_BeforeKeyDown(int keyCode, int shift, bool& cancel);
+    // The grids' editing, focus and selection events go to the handlers below.
+    void WireSheetEdits();
+    void SheetCast_StartEdit(const Grid::Range& cell, const QString& initialValue, bool& cancel);
+    void SheetCrew_StartEdit(const Grid::Range& cell, const QString& initialValue, bool& cancel);
+    // The value as the handler leaves it is what the cell stores.
+    void SheetCast_EndEdit(bool accept, QString& finalValue);
+    void SheetCrew_EndEdit(bool accept, QString& finalValue);
+    void SheetCast_GotFocus();
+    void SheetCrew_GotFocus();
+    void SheetCrew_LostFocus();
+    void SheetCast_SelectionChanging(const Grid::Range& newSelection);
+    void SheetCrew_SelectionChanging(const Grid::Range& newSelection);
 
     // ---- Exchange ------------------------------------------------------------------------------------
     void menu_import_Click();

@@ -34,10 +34,11 @@ public:
     ~OpenedForm1()
     {
         if (Form1* form = WindowRegistry::Instance().ifLoaded<Form1>()) {
-            form->shared.CastChanged = false;
-            form->shared.CrewChanged = false;
+            // An abandoned edit still counts as a change, so the flags are cleared after it.
             form->SheetCast->AbandonEdit();
             form->SheetCrew->AbandonEdit();
+            form->shared.CastChanged = false;
+            form->shared.CrewChanged = false;
         }
         WindowRegistry::Instance().unload<Form1>();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
