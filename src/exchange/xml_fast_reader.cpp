@@ -25,7 +25,14 @@ bool IsXmlChar(char32_t c)
 
 // What an ASCII character is to the reader: white space, a name character, or one that needs no second
 // look inside an attribute value or inside character data.
-enum CharClass : std::uint8_t { PlainInValue = 1, PlainInText = 2, NameStart = 4, NameChar = 8, Space = 16 };
+enum CharClass : std::uint8_t {
+    PlainInValue = 1,
+    PlainInText = 2,
+    NameStart = 4,
+    NameChar = 8,
+    Space = 16,
+    QtAttributeNameChar = 32,  // no name character in XML, but Qt's reading takes it in an attribute name
+};
 
 constexpr std::array<std::uint8_t, 128> AsciiClasses()
 {
@@ -48,6 +55,11 @@ constexpr std::array<std::uint8_t, 128> AsciiClasses()
     }
     for (char c : {' ', '\t', '\n', '\r'})
         classes[c] |= Space;
+    for (char c : {'$', '@', '\\', '^', '`', '{', '}', '~', '\x7f'})
+        classes[c] |= QtAttributeNameChar;
+    for (int c = 0; c < 0x20; ++c)
+        if (!(classes[c] & Space))
+            classes[c] |= QtAttributeNameChar;
     return classes;
 }
 
@@ -345,22 +357,26 @@ private:
         return Skip(u"?>") || Fail(FastReadOutcome::Unsupported);
     }
 
-    // An ASCII name without a prefix; any other is left to Qt.
-    bool Name(QStringView& name, std::uint32_t* hash = nullptr)
+    // An ASCII name without a prefix; any other is left to Qt. An attribute's name gives its hash.
+    bool Name(QStringView& name, std::uint32_t* attributeHash = nullptr)
     {
+        const auto other = [this, attributeHash](Char c) {
+            const bool qtTakesIt = attributeHash && Is(c, QtAttributeNameChar);
+            return Fail(c >= 0x80 || c == u':' || qtTakesIt ? FastReadOutcome::Unsupported : FastReadOutcome::Rejected);
+        };
         if (p_ == end_)
             return Fail(FastReadOutcome::Rejected);
         if (!Is(*p_, NameStart))
-            return Fail(*p_ >= 0x80 || *p_ == u':' ? FastReadOutcome::Unsupported : FastReadOutcome::Rejected);
+            return other(*p_);
         const Char* start = p_;
         std::uint32_t h = 0;
         while (p_ < end_ && IsNameChar(*p_))
             h = HashStep(h, *p_++);
-        if (p_ < end_ && (*p_ >= 0x80 || *p_ == u':'))
-            return Fail(FastReadOutcome::Unsupported);
+        if (p_ < end_ && (*p_ >= 0x80 || *p_ == u':' || (attributeHash && Is(*p_, QtAttributeNameChar))))
+            return other(*p_);
         name = QStringView(start, p_);
-        if (hash)
-            *hash = h;
+        if (attributeHash)
+            *attributeHash = h;
         return true;
     }
 
