@@ -1,5 +1,6 @@
 #include "exchange/xml_reader.h"
 
+#include "exchange/xml_attribute_form.h"
 #include "exchange/xml_format.h"
 #include "languages/message_catalog.h"
 #include "platform/grid_model.h"
@@ -10,7 +11,6 @@
 
 #include <QHash>
 #include <QStringList>
-#include <QXmlStreamReader>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -24,8 +24,6 @@ using Sheets::LastDataRow;
 
 namespace {
 
-constexpr int CastColumns = 4;  // A to D
-constexpr int CrewColumns = 5;  // A to E
 constexpr int DataRowCount = LastDataRow - FirstDataRow + 1;
 
 // The character table read from its entity column: the first row of each entity gives its character.
@@ -88,25 +86,6 @@ const EntityTable& Entities()
     return table;
 }
 
-// The crew-role table's subtypes in one language, first table row first.
-class CrewRoleTable {
-public:
-    CrewRoleTable(const GridModel& crewRoles, const QString& crewRoleColumn)
-    {
-        const int offset = crewRoleColumn.toInt();
-        for (int row = 2; !crewRoles.Value(row, 2).isEmpty(); ++row) {
-            const QString subtype = crewRoles.Value(row, 2);
-            if (!localized_.contains(subtype))
-                localized_.insert(subtype, offset >= 1 ? crewRoles.Value(row, 1 + offset) : QString());
-        }
-    }
-
-    QString Lookup(const QString& subtype) const { return localized_.value(subtype); }
-
-private:
-    QHash<QString, QString> localized_;
-};
-
 // The rows of the list: from the first data row to the first row whose three name columns are all empty.
 int ListedRows(const GridModel& sheet)
 {
@@ -130,96 +109,6 @@ public:
 private:
     GridModel* sheet_;
 };
-
-enum class ListKind { Cast, Crew };
-
-// A text read in either form, before anything of it is written.
-struct ReadList {
-    ListKind kind = ListKind::Cast;
-    QString title;
-    QString originalTitle;
-    QString airDate;
-    std::vector<QStringList> rows;  // A to D (cast) or A to E (crew)
-    bool brokeOff = false;          // an element whose end tag is missing ended the rows
-};
-
-QStringView LocalName(QStringView qualifiedName)
-{
-    return qualifiedName.mid(qualifiedName.indexOf(u':') + 1);
-}
-
-QString CastRole(QStringView role, QStringView voice, QStringView uncredited)
-{
-    QString text = role.toString();
-    if (voice == u"True")
-        text += QStringLiteral(" (voice)");
-    if (uncredited == u"True")
-        text += QStringLiteral(" (uncredited)");
-    return text;
-}
-
-// The attribute form: a document that parses, with a CastInformation or CrewInformation root that holds
-// its row container. Any other text gives no value.
-std::optional<ReadList> ReadAttributeForm(const QString& text, const CrewRoleTable& roles)
-{
-    // Without either root's start tag the parser has nothing to find; it would still read the whole text.
-    if (!text.contains(QLatin1String("<CastInformation")) && !text.contains(QLatin1String("<CrewInformation")))
-        return std::nullopt;
-    QXmlStreamReader xml(text);
-    // Names are compared as written; the row names without any prefix.
-    xml.setNamespaceProcessing(false);
-    if (!xml.readNextStartElement())
-        return std::nullopt;
-
-    ReadList list;
-    const QStringView root = xml.qualifiedName();
-    if (root == QLatin1String(CastInformationRoot))
-        list.kind = ListKind::Cast;
-    else if (root == QLatin1String(CrewInformationRoot))
-        list.kind = ListKind::Crew;
-    else
-        return std::nullopt;
-    const QLatin1String container(list.kind == ListKind::Cast ? "Actors" : "Credits");
-
-    bool titleSeen = false;
-    bool containerSeen = false;
-    while (xml.readNextStartElement()) {
-        const QStringView name = xml.qualifiedName();
-        if (!titleSeen && name == u"Title") {
-            titleSeen = true;
-            list.title = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (!containerSeen && name == container) {
-            containerSeen = true;
-            while (xml.readNextStartElement()) {
-                const QXmlStreamAttributes a = xml.attributes();
-                QStringList row;
-                if (LocalName(xml.qualifiedName()) == Sheets::Divider) {
-                    row = {a.value(QLatin1String("Caption")).toString(), QString(), QString(), Sheets::Divider.toString()};
-                    if (list.kind == ListKind::Crew)
-                        row.append(QString());
-                } else if (list.kind == ListKind::Cast) {
-                    row = {a.value(QLatin1String("FirstName")).toString(), a.value(QLatin1String("MiddleName")).toString(),
-                           a.value(QLatin1String("LastName")).toString(),
-                           CastRole(a.value(QLatin1String("Role")), a.value(QLatin1String("Voice")), a.value(QLatin1String("Uncredited")))};
-                } else {
-                    const QString subtype = a.value(QLatin1String("CreditSubtype")).toString();
-                    row = {a.value(QLatin1String("FirstName")).toString(), a.value(QLatin1String("MiddleName")).toString(),
-                           a.value(QLatin1String("LastName")).toString(), subtype, roles.Lookup(subtype)};
-                }
-                list.rows.push_back(std::move(row));
-                xml.skipCurrentElement();
-            }
-        } else {
-            xml.skipCurrentElement();
-        }
-    }
-    // Only a text that parses to its end is XML.
-    while (!xml.atEnd())
-        xml.readNext();
-    if (xml.hasError() || !containerSeen)
-        return std::nullopt;
-    return list;
-}
 
 // The text between the first open tag at or after from and the next close tag after it. No value when the
 // open tag is missing; brokeOff when the close tag is.
@@ -298,10 +187,12 @@ std::optional<qsizetype> ReadElementHeader(QStringView text, ReadList& list)
     return rowsFrom;
 }
 
-// The values of a row element: each the text from the first open tag in the body to the next close tag
-// after it, found in one pass over the body's tags. No value when an open tag has no close tag after it.
-std::optional<QStringList> ReadRowValues(QStringView body, bool cast)
+// Adds the row of a row element: each value the text from the first open tag in the body to the next close
+// tag after it, found in one pass over the body's tags; a crew row its localized role too. False, and
+// nothing added, when an open tag has no close tag after it.
+bool AddRowValues(QStringView body, const CrewRoleTable& roles, ReadList& list)
 {
+    const bool cast = list.kind == ListKind::Cast;
     struct Field {
         QStringView open;
         QStringView close;
@@ -327,14 +218,14 @@ std::optional<QStringList> ReadRowValues(QStringView body, bool cast)
             }
         }
     }
-    QStringList values;
-    values.reserve(cast ? CastColumns : CrewColumns);
-    for (const Field& f : fields) {
+    for (const Field& f : fields)
         if (f.valueStart >= 0 && f.end < 0)
-            return std::nullopt;
-        values.append(f.valueStart < 0 ? QString() : body.mid(f.valueStart, f.end - f.valueStart).toString());
-    }
-    return values;
+            return false;
+    for (const Field& f : fields)
+        list.cells.push_back(f.valueStart < 0 ? QString() : body.mid(f.valueStart, f.end - f.valueStart).toString());
+    if (!cast)
+        list.cells.push_back(roles.Lookup(list.cells.back()));
+    return true;
 }
 
 // The element form's rows from rowsFrom on, up to the first row element that breaks off.
@@ -352,14 +243,10 @@ void ReadElementRows(QStringView text, qsizetype rowsFrom, const CrewRoleTable& 
         }
         if (!element.value)
             return;
-        std::optional<QStringList> row = ReadRowValues(*element.value, cast);
-        if (!row) {
+        if (!AddRowValues(*element.value, roles, list)) {
             list.brokeOff = true;
             return;
         }
-        if (!cast)
-            row->append(roles.Lookup(row->at(3)));
-        list.rows.push_back(std::move(*row));
         from = element.closeAt;
     }
 }
@@ -383,23 +270,23 @@ bool AskSave(const ImportHooks& hooks, ListKind kind)
 }
 
 // Writes the rows below the listed rows; rows past the data area are not written. Returns whether all fit.
-bool PutRows(GridModel& sheet, int listed, std::vector<QStringList>& rows)
+bool PutRows(GridModel& sheet, int listed, ReadList& list)
 {
     const size_t room = size_t(DataRowCount - listed);
-    const bool fits = rows.size() <= room;
+    const bool fits = list.RowCount() <= room;
     if (!fits)
-        rows.resize(room);
-    sheet.PutBlock(FirstDataRow + listed, 1, rows);
+        list.cells.resize(room * size_t(list.Width()));
+    sheet.PutCells(FirstDataRow + listed, 1, list.Width(), std::move(list.cells));
     return fits;
 }
 
 // Replaces the data rows: every row is written whole, so only the rows below the new ones need emptying.
-bool ReplaceRows(GridModel& sheet, int columns, std::vector<QStringList>& rows)
+bool ReplaceRows(GridModel& sheet, ReadList& list)
 {
-    const int below = FirstDataRow + int(std::min(rows.size(), size_t(DataRowCount)));
+    const int below = FirstDataRow + int(std::min(list.RowCount(), size_t(DataRowCount)));
     if (below <= LastDataRow)
-        sheet.SetValue(Range::Block(below, 1, LastDataRow, columns), QString());
-    return PutRows(sheet, 0, rows);
+        sheet.SetValue(Range::Block(below, 1, LastDataRow, list.Width()), QString());
+    return PutRows(sheet, 0, list);
 }
 
 } // namespace
@@ -463,8 +350,7 @@ ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const
             sheet.SetValue(Range::Cell(1, 4), QString());
             sheet.SetValue(Range::Cell(2, 4), QString());
         }
-        const bool fits = options.append ? PutRows(sheet, listed, list->rows)
-                                         : ReplaceRows(sheet, cast ? CastColumns : CrewColumns, list->rows);
+        const bool fits = options.append ? PutRows(sheet, listed, *list) : ReplaceRows(sheet, *list);
         if (!fits) {
             ReportInvalidData(hooks, target.xmlBuffer);
             return ImportResult::Failed;
@@ -519,8 +405,7 @@ ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const
     sheet.SetValue(Range::Cell(2, 4), list.airDate);
     if (cast && hooks.setCaption)
         hooks.setCaption(list.title);
-    const bool fits = options.append ? PutRows(sheet, listed, list.rows)
-                                     : ReplaceRows(sheet, cast ? CastColumns : CrewColumns, list.rows);
+    const bool fits = options.append ? PutRows(sheet, listed, list) : ReplaceRows(sheet, list);
     if (!fits || list.brokeOff) {
         ReportInvalidData(hooks, decoded);
         return ImportResult::Failed;

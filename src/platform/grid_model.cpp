@@ -365,8 +365,36 @@ void GridModel::PutBlock(int row, int column, const std::vector<QStringList>& ro
         return;
     for (int r = target.top; r <= target.bottom; ++r) {
         const QStringList& values = rows[r - row];
-        for (int c = std::max(column, 1); c < column + values.size() && c <= m_columnCount; ++c)
-            MutableCell(r, c).text = values[c - column];
+        const int last = std::min(column + static_cast<int>(values.size()) - 1, m_columnCount);
+        if (last < std::max(column, 1))
+            continue;
+        // One resize for the row rather than one per cell.
+        MutableCell(r, last);
+        std::vector<Cell>& cells = m_rows[r - 1].cells;
+        for (int c = std::max(column, 1); c <= last; ++c)
+            cells[c - 1].text = values[c - column];
+    }
+    Changed(target);
+}
+
+void GridModel::PutCells(int row, int column, int width, std::vector<QString>&& values)
+{
+    if (width <= 0 || values.empty())
+        return;
+    const int rowCount = static_cast<int>((values.size() + width - 1) / width);
+    const Range target = Clip(Range::Block(row, column, row + rowCount - 1, column + width - 1));
+    if (!target.IsValid())
+        return;
+    for (int r = target.top; r <= target.bottom; ++r) {
+        const size_t first = size_t(r - row) * width;
+        const int last = std::min<int>(column + static_cast<int>(std::min<size_t>(width, values.size() - first)) - 1,
+                                       target.right);
+        if (last < target.left)
+            continue;
+        MutableCell(r, last);
+        std::vector<Cell>& cells = m_rows[r - 1].cells;
+        for (int c = target.left; c <= last; ++c)
+            cells[c - 1].text = std::move(values[first + (c - column)]);
     }
     Changed(target);
 }

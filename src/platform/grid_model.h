@@ -111,6 +111,9 @@ public:
     std::vector<QStringList> GetBlock(const Range& range) const;
     // Puts rows of values with their first value at (row, column); what lies outside the sheet is dropped.
     void PutBlock(int row, int column, const std::vector<QStringList>& rows);
+    // Puts values row by row, width of them a row, with the first at (row, column), taking them over: a
+    // large block costs no copy and no list per row. What lies outside the sheet is dropped.
+    void PutCells(int row, int column, int width, std::vector<QString>&& values);
     // Copies the values of a block to the block of the same size at (row, column); overlapping blocks are
     // copied as they stood before the copy.
     void CopyValues(const Range& source, int row, int column);

@@ -1,5 +1,6 @@
 // Random and mutated texts through the reader: it must always come back, quickly, with the sheet restored.
 #include "exchange/xml_reader.h"
+#include "fuzz_texts.h"
 #include "platform/prompts.h"
 #include "reader_test_support.h"
 #include "sheets/role_switch.h"
@@ -43,42 +44,6 @@ private:
     }
     std::mt19937& random_;
 };
-
-const char* const Pieces[] = {
-    "<CastInformation>", "</CastInformation>", "<CrewInformation>", "</CrewInformation>", "<ActorInformation>",
-    "<CreditInformation>", "<Title>", "</Title>", "<OriginalTitle>", "</OriginalTitle>", "<Airdate>", "</Airdate>",
-    "<Actors>", "</Actors>", "<Credits>", "</Credits>", "<Actor>", "</Actor>", "<Credit>", "</Credit>",
-    "<FirstName>", "</FirstName>", "<MiddleName>", "</MiddleName>", "<LastName>", "</LastName>", "<Role>", "</Role>",
-    "<CreditSubtype>", "</CreditSubtype>", "<Actor FirstName=\"a\" Role=\"r\" Voice=\"True\"/>",
-    "<Credit CreditSubtype=\"Director\"/>", "<Divider Caption=\"d\"/>", "&amp;", "&apos;", "&#233;", "&#8364;",
-    "&lt;", "&gt;", "&", ";", "<", ">", "/", "\"", "'", "=", " ", "\r\n", "<!--", "-->", "<![CDATA[", "]]>",
-    "<!DOCTYPE x [<!ENTITY e \"&e;\">]>", "&e;", "Name", "\xC3\xA9", "\t", "<?xml version=\"1.0\"?>",
-};
-
-QString RandomText(std::mt19937& random)
-{
-    QString text;
-    const int pieces = int(random() % 60);
-    for (int i = 0; i < pieces; ++i)
-        text += QString::fromUtf8(Pieces[random() % std::size(Pieces)]);
-    return text;
-}
-
-QString Mutated(QString text, std::mt19937& random)
-{
-    const int edits = 1 + int(random() % 4);
-    for (int i = 0; i < edits && !text.isEmpty(); ++i) {
-        const qsizetype at = qsizetype(random() % text.size());
-        switch (random() % 5) {
-        case 0: text.remove(at, 1 + qsizetype(random() % 12)); break;
-        case 1: text.insert(at, QString::fromUtf8(Pieces[random() % std::size(Pieces)])); break;
-        case 2: text[at] = QChar(char16_t(random() % 128)); break;
-        case 3: text.truncate(at); break;
-        case 4: text.insert(at, text.mid(qsizetype(random() % text.size()), 40)); break;
-        }
-    }
-    return text;
-}
 
 // A fingerprint of the cells the fuzz texts can reach.
 std::vector<QStringList> Snapshot(const Grid::GridModel& sheet)

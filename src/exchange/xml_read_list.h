@@ -1,0 +1,61 @@
+#pragma once
+// A cast/crew text as the reader has read it, before anything of it is written, and the lookups that
+// every way of reading it shares.
+
+#include "platform/grid_model.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace ImportExport {
+
+enum class ListKind { Cast, Crew };
+
+struct ReadList {
+    ListKind kind = ListKind::Cast;
+    QString title;
+    QString originalTitle;
+    QString airDate;
+    // The rows' cells one after another, Width() a row: A to D (cast) or A to E (crew). One block for all
+    // rows: a list per row would cost thousands of small blocks on a full list.
+    std::vector<QString> cells;
+    bool brokeOff = false;  // an element whose end tag is missing ended the rows
+
+    int Width() const { return kind == ListKind::Cast ? 4 : 5; }
+    size_t RowCount() const { return cells.size() / size_t(Width()); }
+    QStringList Row(size_t row) const
+    {
+        return QStringList(cells.begin() + qsizetype(row * Width()), cells.begin() + qsizetype((row + 1) * Width()));
+    }
+    // A row of Width() values.
+    void AddRow(QStringList&& row)
+    {
+        for (QString& value : row)
+            cells.push_back(std::move(value));
+    }
+
+    bool operator==(const ReadList&) const = default;
+};
+
+// The crew-role table's subtypes in one language, first table row first.
+class CrewRoleTable {
+public:
+    CrewRoleTable(const Grid::GridModel& crewRoles, const QString& crewRoleColumn)
+    {
+        const int offset = crewRoleColumn.toInt();
+        for (int row = 2; !crewRoles.Value(row, 2).isEmpty(); ++row) {
+            const QString subtype = crewRoles.Value(row, 2);
+            if (!localized_.contains(subtype))
+                localized_.insert(subtype, offset >= 1 ? crewRoles.Value(row, 1 + offset) : QString());
+        }
+    }
+
+    QString Lookup(const QString& subtype) const { return localized_.value(subtype); }
+
+private:
+    QHash<QString, QString> localized_;
+};
+
+} // namespace ImportExport
