@@ -303,6 +303,14 @@ private:
         return true;
     }
 
+    // The first character from p on that needs a second look in a value or in character data.
+    const Char* SkipPlain(const Char* p, CharClass plain) const
+    {
+        while (p < end_ && (*p < 0x80 ? (Classes[*p] & plain) != 0 : *p < 0xD800))
+            ++p;
+        return p;
+    }
+
     // Whether any white space was there.
     bool SkipSpace()
     {
@@ -369,9 +377,11 @@ private:
         if (!Is(*p_, NameStart))
             return other(*p_);
         const Char* start = p_;
+        const Char* q = p_;
         std::uint32_t h = 0;
-        while (p_ < end_ && IsNameChar(*p_))
-            h = HashStep(h, *p_++);
+        while (q < end_ && IsNameChar(*q))
+            h = HashStep(h, *q++);
+        p_ = q;
         if (p_ < end_ && (*p_ >= 0x80 || *p_ == u':' || (attributeHash && Is(*p_, QtAttributeNameChar))))
             return other(*p_);
         name = QStringView(start, p_);
@@ -462,13 +472,10 @@ private:
         const Char* start = p_;
         bool plain = true;
         while (true) {
+            p_ = SkipPlain(p_, PlainInValue);
             if (p_ == end_)
                 return Fail(FastReadOutcome::Rejected);
             const Char c = *p_;
-            if (c < 0x80 ? (Classes[c] & PlainInValue) != 0 : c < 0xD800) {
-                ++p_;
-                continue;
-            }
             if (c == quote)
                 break;
             if (c == u'<')
@@ -497,12 +504,8 @@ private:
             if (capture && upTo > run)
                 capture->append(QStringView(run, upTo));
         };
-        while (p_ < end_) {
+        while ((p_ = SkipPlain(p_, PlainInText)) < end_) {
             const Char c = *p_;
-            if (c < 0x80 ? (Classes[c] & PlainInText) != 0 : c < 0xD800) {
-                ++p_;
-                continue;
-            }
             if (c == u'<')
                 break;
             if (c == u'&') {

@@ -39,16 +39,17 @@ public:
             Add(charSet.Value(row, 1), charSet.Value(row, 2));
     }
 
-    std::optional<QString> Lookup(QStringView entity) const
+    // The character, or null when the table does not hold the entity.
+    const QString* Lookup(QStringView entity) const
     {
         if (const int code = NumberOf(entity); code > 0) {
             const auto it = numeric_.constFind(code);
-            return it == numeric_.cend() ? std::nullopt : std::optional<QString>(*it);
+            return it == numeric_.cend() ? nullptr : &*it;
         }
         for (const auto& [name, character] : named_)
             if (entity == name)
-                return character;
-        return std::nullopt;
+                return &character;
+        return nullptr;
     }
 
 private:
@@ -125,9 +126,17 @@ qsizetype Find(QStringView text, QStringView tag, qsizetype from)
     const char16_t* begin = text.utf16();
     const char16_t* last = begin + text.size() - tag.size();
     const char16_t* t = tag.utf16();
-    for (const char16_t* p = begin + from; p <= last; ++p)
-        if (*p == t[0] && std::equal(t + 1, t + tag.size(), p + 1))
+    const qsizetype n = tag.size();
+    for (const char16_t* p = begin + from; p <= last; ++p) {
+        if (*p != t[0])
+            continue;
+        // Compared here: most candidates differ in their second or third character.
+        qsizetype i = 1;
+        while (i < n && p[i] == t[i])
+            ++i;
+        if (i == n)
             return p - begin;
+    }
     return -1;
 }
 
@@ -297,8 +306,16 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
     if (p < 0)
         return text;
     const EntityTable& table = Entities();
-    QString out;
-    out.reserve(text.size());
+    static const QString apostrophe = QStringLiteral("'");
+    // Written in place: an entity is never shorter than its character, so the text's length is room enough.
+    QString out(text.size(), Qt::Uninitialized);
+    qsizetype written = 0;
+    auto put = [&](QStringView part) {
+        if (written + part.size() > out.size())
+            out.resize(std::max(2 * out.size(), written + part.size()));
+        std::copy(part.begin(), part.end(), out.data() + written);
+        written += part.size();
+    };
     qsizetype copied = 0;  // text before this position is in out
     qsizetype semicolon = -1;
     while (p >= 0) {
@@ -307,11 +324,9 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
         if (semicolon < 0)
             return std::nullopt;
         const QStringView entity = QStringView(text).mid(p, semicolon - p + 1);
-        const std::optional<QString> character =
-            entity == u"&apos;" ? std::optional<QString>(QStringLiteral("'")) : table.Lookup(entity);
-        if (character) {
-            out.append(QStringView(text).mid(copied, p - copied));
-            out.append(*character);
+        if (const QString* character = entity == u"&apos;" ? &apostrophe : table.Lookup(entity)) {
+            put(QStringView(text).mid(copied, p - copied));
+            put(*character);
             copied = semicolon + 1;
             p = text.indexOf(u'&', copied);
         } else {
@@ -319,7 +334,8 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
             p = text.indexOf(u'&', p + 1);
         }
     }
-    out.append(QStringView(text).mid(copied));
+    put(QStringView(text).mid(copied));
+    out.truncate(written);
     return out;
 }
 

@@ -54,7 +54,6 @@ std::string Shown(const ReadList& list)
 
 class Readers {
 public:
-
     // Runs both readers and checks that they agree; the fast reader's outcome.
     Outcome ExpectSameReading(const QString& text)
     {
@@ -91,13 +90,13 @@ QString Actor(const QString& attributes)
     return "   <Actor " + attributes + "/>\r\n";
 }
 
-// Characters and references put into attribute values and the title: a text that stays well-formed, so
+// Characters and references put into attribute values and the title: most such texts stay well-formed, so
 // that the two readings' values are compared.
 QString ValueMutated(QString text, std::mt19937& random)
 {
-    static const char* const pieces[] = {"&amp;", "&lt;", "&gt;", "&apos;", "&quot;", "&#233;", "&#x1F600;", "&#9;",
-                                         "&#10;", "&#13;", "&#32;", "\t", "\n", "\r", "\r\n", "\r\r\n", " ", "'", ">",
-                                         "]]>", "]]", "\xC3\xA9", "\xF0\x9F\x98\x80", "True", "\x7f", "/>", "="};
+    static const char* const fragments[] = {
+        "&amp;", "&lt;", "&gt;", "&apos;", "&quot;", "&#233;", "&#x1F600;", "&#9;", "&#10;", "&#13;", "&#32;", "\t", "\n",
+        "\r", "\r\n", "\r\r\n", " ", "'", ">", "]]>", "]]", "\xC3\xA9", "\xF0\x9F\x98\x80", "True", "\x7f", "/>", "="};
     std::vector<qsizetype> starts;  // just inside an opening quote, or inside the title
     for (qsizetype at = 2; at < text.size(); ++at)
         if (text[at - 1] == u'"' && text[at - 2] == u'=')
@@ -109,7 +108,7 @@ QString ValueMutated(QString text, std::mt19937& random)
     const int edits = 1 + int(random() % 3);
     for (int i = 0; i < edits; ++i) {
         const qsizetype at = starts[random() % starts.size()];
-        text.insert(at, QString::fromUtf8(pieces[random() % std::size(pieces)]));
+        text.insert(at, QString::fromUtf8(fragments[random() % std::size(fragments)]));
     }
     return text;
 }
@@ -121,11 +120,11 @@ TEST(FastAttributeReader, ReadsEveryFixtureAsQtDoes)
     Readers readers;
     for (const char* name : {"cast_attribute.xml", "crew_attribute.xml", "empty_cast_attribute.xml", "empty_crew_attribute.xml"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(readers.ExpectSameReading(FixtureText(name)), Outcome::Read) << "the writer's texts need no fallback";
+        EXPECT_STREQ(Name(readers.ExpectSameReading(FixtureText(name))), "Read") << "the writer's texts need no fallback";
     }
     for (const char* name : {"cast_element.xml", "crew_element.xml"}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(readers.ExpectSameReading(FixtureText(name)), Outcome::OtherRoot);
+        EXPECT_STREQ(Name(readers.ExpectSameReading(FixtureText(name))), "OtherRoot");
     }
 }
 
@@ -209,16 +208,27 @@ TEST(FastAttributeReader, EdgeCasesDecideAsQtDoes)
     Readers readers;
     for (const Case& c : cases) {
         SCOPED_TRACE(Shown(c.text));
-        EXPECT_EQ(Name(readers.ExpectSameReading(c.text)), Name(c.expected));
+        EXPECT_STREQ(Name(readers.ExpectSameReading(c.text)), Name(c.expected));
     }
+
+    // The white-space rules both readings follow, spelled out once: in a value each tab, line feed, carriage
+    // return or carriage return with line feed is one blank, a reference stays its character; in text a
+    // carriage return with or without a line feed is one line feed.
+    const CrewRoleTable noRoles(CrewRoles(), QStringLiteral("1"));
+    const FastRead spaces = ReadAttributeFormFast(
+        Cast(Actor("FirstName=\"a\tb\nc\rd\r\ne\r\r\nf\" LastName='x&#9;&#10;&#13;\ny'"), QStringLiteral("a\r\nb\rc&#13;\nd")),
+        noRoles);
+    ASSERT_EQ(spaces.list.RowCount(), 1u);
+    EXPECT_EQ(spaces.list.title, QStringLiteral("a\nb\nc\r\nd"));
+    EXPECT_EQ(spaces.list.Row(0), QStringList({"a b c d e  f", "", "x\t\n\r y", ""}));
 
     // References: the predefined five and characters XML allows, nothing else.
     for (const char* reference : {"&#0;", "&#xD800;", "&#xDFFF;", "&#x110000;", "&#xFFFE;", "&#x1F;", "&#99999999999;",
                                   "&#;", "&#x;", "&#X41;", "&#65a;", "&#x41 ;", "&foo;", "&AMP;", "&amp", "& ", "&#65"}) {
         SCOPED_TRACE(reference);
-        EXPECT_EQ(Name(readers.ExpectSameReading(Cast(Actor(QStringLiteral("FirstName=\"%1\"").arg(reference))))),
-                  Name(Outcome::Rejected));
-        EXPECT_EQ(Name(readers.ExpectSameReading(Cast(row, QString::fromLatin1(reference)))), Name(Outcome::Rejected));
+        EXPECT_STREQ(Name(readers.ExpectSameReading(Cast(Actor(QStringLiteral("FirstName=\"%1\"").arg(reference))))),
+                     "Rejected");
+        EXPECT_STREQ(Name(readers.ExpectSameReading(Cast(row, QString::fromLatin1(reference)))), "Rejected");
     }
 
     // Outside the subset: Qt decides, whichever way.
@@ -247,20 +257,20 @@ TEST(FastAttributeReader, EdgeCasesDecideAsQtDoes)
     };
     for (const QString& text : unsupported) {
         SCOPED_TRACE(Shown(text));
-        EXPECT_EQ(Name(readers.ExpectSameReading(text)), Name(Outcome::Unsupported));
+        EXPECT_STREQ(Name(readers.ExpectSameReading(text)), "Unsupported");
     }
 }
 
 TEST(FastAttributeReader, MutatedAndRandomTextsDecideAsQtDoes)
 {
-    // Pieces the subset is about, besides those of the reader's fuzz test.
-    std::vector<QString> pieces = FuzzPieces();
-    for (const char* piece : {"&#0;", "&#xD800;", "&#x41;", "&#x0x41;", "&foo;", "&quot;", "\r", "\n", "\t", "\x01",
-                              " x=\"1\"", " FirstName=\"A\"", " Voice=\"True\"", "=\"", "<Divider", "/>", "</", "<Actor",
-                              "<Credit", "<Title/>", "<Actors/>", "]]", "\xEF\xBB\xBF", "\xF0\x9F\x98\x80", "p:", "xml"})
-        pieces.push_back(QString::fromUtf8(piece));
-    pieces.push_back(QString(QChar(0xD800)));
-    pieces.push_back(QString(QChar(0xFFFE)));
+    // Fragments the subset is about, besides those of the reader's fuzz test.
+    std::vector<QString> fragments = FuzzFragments();
+    for (const char* fragment : {"&#0;", "&#xD800;", "&#x41;", "&#x0x41;", "&foo;", "&quot;", "\r", "\n", "\t", "\x01",
+                                 " x=\"1\"", " FirstName=\"A\"", " Voice=\"True\"", "=\"", "<Divider", "/>", "</", "<Actor",
+                                 "<Credit", "<Title/>", "<Actors/>", "]]", "\xEF\xBB\xBF", "\xF0\x9F\x98\x80", "p:", "xml"})
+        fragments.push_back(QString::fromUtf8(fragment));
+    fragments.push_back(QString(QChar(0xD800)));
+    fragments.push_back(QString(QChar(0xFFFE)));
 
     const std::vector<QString> seeds = {FixtureText("cast_attribute.xml"), FixtureText("crew_attribute.xml"),
                                         FixtureText("empty_cast_attribute.xml"), FixtureText("empty_crew_attribute.xml")};
@@ -269,9 +279,9 @@ TEST(FastAttributeReader, MutatedAndRandomTextsDecideAsQtDoes)
     std::map<Outcome, int> outcomes;
     for (int i = 0; i < 6000; ++i) {
         const QString& seed = seeds[random() % seeds.size()];
-        const QString text = i % 10 == 0 ? RandomText(random, pieces)
+        const QString text = i % 10 == 0 ? RandomText(random, fragments)
                            : i % 2 == 0  ? ValueMutated(seed, random)
-                                         : Mutated(seed, random, pieces);
+                                         : Mutated(seed, random, fragments);
         ++outcomes[readers.ExpectSameReading(text)];
         if (::testing::Test::HasFailure())
             break;

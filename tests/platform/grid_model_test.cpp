@@ -86,6 +86,12 @@ TEST(GridModel, BlockPutFillsGetReadsAndCopyHandlesOverlap)
     ASSERT_EQ(block.size(), 2u);
     EXPECT_EQ(block[1], QStringList({"d", "e"}));
 
+    // Cells a fixed number a row, clipped the same way; a short last row writes what it has.
+    m.PutCells(9999, 25, 3, {"p", "q", "r", "s", "t"});
+    EXPECT_EQ(m.GetBlock(m.At(u"Y9999:Z10000")), std::vector<QStringList>({{"p", "q"}, {"s", "t"}}));
+    m.PutCells(30, 1, 2, {"u", "v", "w"});
+    EXPECT_EQ(m.GetBlock(m.At(u"A30:B31")), std::vector<QStringList>({{"u", "v"}, {"w", ""}}));
+
     // Rotating columns one to the right through an overlapping copy keeps the old values.
     m.PutBlock(20, 1, {{"1", "2", "3", "4"}});
     m.CopyValues(m.At(u"A20:C20"), 20, 2);
