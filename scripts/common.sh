@@ -2,8 +2,10 @@
 # Sourced, not run.
 
 MARVANE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# wine, wine64, wine64-tools: the automation helper for DVD Profiler under Wine (built with winegcc).
 MARVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-                  libgtest-dev libbenchmark-dev fonts-liberation)
+                  libgtest-dev libbenchmark-dev fonts-liberation qt6-translations-l10n
+                  wine wine64 wine64-tools)
 
 marvane_install_missing() {
   local missing=() p
@@ -23,6 +25,6 @@ marvane_install_missing() {
 # marvane_build DIR [cmake options...]
 marvane_build() {
   local dir="$1"; shift
-  cmake -S "$MARVANE_ROOT" -B "$MARVANE_ROOT/$dir" -G Ninja "$@" >/dev/null
+  cmake -S "$MARVANE_ROOT" -B "$MARVANE_ROOT/$dir" -G Ninja "$@"
   cmake --build "$MARVANE_ROOT/$dir" -j "$(nproc)"
 }

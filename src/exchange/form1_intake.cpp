@@ -6,13 +6,13 @@
 #include "exchange/intake.h"
 #include "exchange/xml_files.h"
 #include "languages/message_catalog.h"
-#include "layouts/inifile.h"
 #include "platform/forms.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
 #include "platform/program_info.h"
 #include "platform/prompts.h"
 #include "platform/text_editor_box.h"
+#include "platform/text_files.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -61,7 +61,7 @@ void Form1::LoadDataFile(const QString& commandLine, bool editorMode)
         ImportFromClipboard(*this);
         break;
     case DocumentKind::XmlText:
-        shared.XmlBuffer = INIfile::ReadTextFile(name);
+        shared.XmlBuffer = TextFiles::ReadTextFile(name);
         if (editorMode)
             Forms::SetText(text_editor, shared.XmlBuffer);
         else
@@ -69,9 +69,9 @@ void Form1::LoadDataFile(const QString& commandLine, bool editorMode)
         break;
     case DocumentKind::CustomLayout:
         if (editorMode)
-            Forms::SetText(text_editor, INIfile::ReadTextFile(name));
-        else if (const CustomLayoutLoader& load = CustomLayoutLoaderInUse())
-            load(*this, name);
+            Forms::SetText(text_editor, TextFiles::ReadTextFile(name));
+        else
+            OpenLayoutFile(name);
         break;
     case DocumentKind::Other:
         break;
@@ -122,9 +122,9 @@ void Form1::menu_loadxml_Click()
     const WaitCursor wait;
     bool shown = true;
     if (EditorShown(*this)) {
-        Forms::SetText(text_editor, INIfile::ReadTextFile(path));
+        Forms::SetText(text_editor, TextFiles::ReadTextFile(path));
     } else {
-        shared.XmlBuffer = INIfile::ReadTextFile(path);
+        shared.XmlBuffer = TextFiles::ReadTextFile(path);
         shown = ImportExport::ImportXml(*this) == ImportResult::Imported;
     }
     // The caption names the file only when its text is what the window now shows.
@@ -165,14 +165,14 @@ bool Form1::SaveDataFile(const QString& fileName, bool showDialog)
 {
     const bool editor = EditorShown(*this);
     const bool cast = shared.CastViewActive;
-    bool& changed = cast ? shared.CastChanged : shared.CrewChanged;
+    bool& changed = shared.Changed(cast);
     // The export may clear the flag; unless the file is written, the list still counts as changed.
     const bool changedBefore = changed;
     if (!editor)
         ImportExport::ExportXml(*this);
 
     if (!showDialog) {
-        INIfile::WriteTextFile(fileName, shared.XmlBuffer);
+        TextFiles::WriteTextFile(fileName, shared.XmlBuffer);
         return false;
     }
 
@@ -181,6 +181,10 @@ bool Form1::SaveDataFile(const QString& fileName, bool showDialog)
     request.filterIndex = XmlFilterIndex;
     request.fileName = fileName;
     request.defaultExt = QStringLiteral("xml");
+    request.confirmOverwrite = [](const QString& path) {
+        return Languages::ShowLocalizedMessage(QStringLiteral("OverwriteFile"), QFileInfo(path).fileName())
+               == Prompts::vbYes;
+    };
     if (menu_saveboth->isChecked() && !editor)
         request.title = WithoutMnemonics((cast ? menu_viewcast : menu_viewcrew)->caption());
     request.initDir = menu_twopaths->isChecked() ? (cast ? shared.InitSaveDir : shared.InitSaveDir2) : shared.InitLoadDir;
@@ -195,7 +199,7 @@ bool Form1::SaveDataFile(const QString& fileName, bool showDialog)
     bool written;
     {
         const WaitCursor wait;
-        written = INIfile::WriteTextFile(path, (editor ? text_editor->text() : shared.XmlBuffer) + QStringLiteral("\r\n"), &error);
+        written = TextFiles::WriteTextFile(path, (editor ? text_editor->text() : shared.XmlBuffer) + QStringLiteral("\r\n"), &error);
     }
     if (!written) {
         changed = changedBefore;

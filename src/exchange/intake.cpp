@@ -1,11 +1,12 @@
 #include "exchange/intake.h"
 
-#include "exchange/xml_files.h"
 #include "mainwindow/form1.h"
+#include "mainwindow/functions.h"
 #include "platform/clipboard.h"
 #include "platform/forms.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
+#include "platform/safe_file.h"
 #include "platform/text_editor_box.h"
 
 #include <QCheckBox>
@@ -16,12 +17,6 @@ namespace ImportExport {
 
 namespace {
 
-CustomLayoutLoader& Loader()
-{
-    static CustomLayoutLoader loader;
-    return loader;
-}
-
 // Blanks only, as the command line is compared.
 QStringView TrimBlanks(QStringView text)
 {
@@ -30,6 +25,14 @@ QStringView TrimBlanks(QStringView text)
     while (!text.isEmpty() && text.back() == u' ')
         text.chop(1);
     return text;
+}
+
+// The path's bytes as the system named the file: toLocalFile takes them for UTF-8 and replaces the others.
+QString LocalFileName(const QUrl& url)
+{
+    if (!url.host().isEmpty())
+        return url.toLocalFile();
+    return SafeFile::NameFromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 }
 
 } // namespace
@@ -73,7 +76,7 @@ QStringList DroppedFiles(const QMimeData& data)
     if (data.hasUrls())
         for (const QUrl& url : data.urls())
             if (url.isLocalFile())
-                files.append(url.toLocalFile());
+                files.append(LocalFileName(url));
     return files;
 }
 
@@ -103,16 +106,6 @@ DocumentKind KindOfDocument(const QString& name)
     if (ending == u".ini")
         return DocumentKind::CustomLayout;
     return DocumentKind::Other;
-}
-
-void SetCustomLayoutLoader(CustomLayoutLoader loader)
-{
-    Loader() = std::move(loader);
-}
-
-const CustomLayoutLoader& CustomLayoutLoaderInUse()
-{
-    return Loader();
 }
 
 } // namespace ImportExport

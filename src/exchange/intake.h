@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 
 class Form1;
 class QMimeData;
@@ -32,11 +31,5 @@ QString DocumentName(const QString& fileName);
 // What the document opener does with a name, by its ending.
 enum class DocumentKind { PluginMode, XmlText, CustomLayout, Other };
 DocumentKind KindOfDocument(const QString& name);
-
-// Where a dropped or command-line ".ini" file goes: the layout configurator's loader of layout files.
-// Until one is set such a file changes nothing.
-using CustomLayoutLoader = std::function<void(Form1& form, const QString& path)>;
-void SetCustomLayoutLoader(CustomLayoutLoader loader);
-const CustomLayoutLoader& CustomLayoutLoaderInUse();
 
 } // namespace ImportExport

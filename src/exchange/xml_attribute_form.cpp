@@ -5,6 +5,8 @@
 #include "sheets/sheet_model.h"
 
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <iterator>
 
 namespace ImportExport {
 
@@ -28,10 +30,68 @@ QString CastRole(QStringView role, QStringView voice, QStringView uncredited)
 
 } // namespace
 
+bool FitsQtParser(QStringView text)
+{
+    const qsizetype n = text.size();
+    // Constructs that Qt skips whole. An unterminated one is scanned on as markup, which refuses no text
+    // that Qt would read. Once a terminator is missing from some point on, it is missing from every later
+    // point: remembered, so that many unterminated openers cost one search.
+    struct Skipped {
+        QStringView open;
+        QStringView close;
+        bool missing = false;
+    };
+    Skipped skipped[] = {{u"<!--", u"-->"}, {u"<![CDATA[", u"]]>"}, {u"<?", u"?>"}};
+    qsizetype i = text.indexOf(u'<');
+    while (i >= 0) {
+        const QStringView rest = text.mid(i);
+        const auto construct = std::find_if(std::begin(skipped), std::end(skipped),
+                                            [&](const Skipped& s) { return rest.startsWith(s.open); });
+        if (construct != std::end(skipped)) {
+            qsizetype from = i + construct->open.size();
+            if (!construct->missing) {
+                const qsizetype close = text.indexOf(construct->close, from);
+                construct->missing = close < 0;
+                if (close >= 0)
+                    from = close + construct->close.size();
+            }
+            i = text.indexOf(u'<', from);
+            continue;
+        }
+        if (rest.startsWith(u"<!"))
+            return false;
+        // A tag: each attribute has one "=" outside the quoted values. A "<" ends the scan of the tag
+        // wherever it stands, since Qt stops reading there.
+        size_t equals = 0;
+        char16_t quote = 0;
+        qsizetype at = i + 1;
+        for (; at < n; ++at) {
+            const char16_t c = text[at].unicode();
+            if (c == u'<')
+                break;
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'=') {
+                if (++equals > MaxAttributes)
+                    return false;
+            } else if (c == u'>') {
+                break;
+            }
+        }
+        i = at < n ? text.indexOf(u'<', at) : -1;
+    }
+    return true;
+}
+
 std::optional<ReadList> ReadAttributeFormWithQt(const QString& text, const CrewRoleTable& roles)
 {
     // Without either root's start tag the parser has nothing to find; it would still read the whole text.
     if (!text.contains(QLatin1String("<CastInformation")) && !text.contains(QLatin1String("<CrewInformation")))
+        return std::nullopt;
+    if (!FitsQtParser(text))
         return std::nullopt;
     QXmlStreamReader xml(text);
     // Names are compared as written; the row names without any prefix.

@@ -13,9 +13,10 @@ namespace {
 
 using Char = char16_t;
 
-// Deeper nesting or more attributes than any cast/crew text has are left to Qt, whatever limits it keeps.
+// Deeper nesting than any cast/crew text has is left to Qt, which reads it in linear time. More attributes
+// than MaxAttributes are left to it too, and it refuses them before parsing: this reader's own duplicate
+// check is quadratic in the count, so it must stop there as well.
 constexpr size_t MaxDepth = 256;
-constexpr size_t MaxAttributes = 64;
 
 bool IsXmlChar(char32_t c)
 {

@@ -1,11 +1,6 @@
 #include "exchange/xml_files.h"
 
-#include "exchange/intake.h"
-#include "languages/message_catalog.h"
-#include "mainwindow/form1.h"
 #include "platform/codepage.h"
-#include "platform/grid_view.h"
-#include "platform/prompts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,12 +23,21 @@ QString CleanFileName(const QString& text)
     return name;
 }
 
+QString WithXmlExtension(const QString& name)
+{
+    if (name.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive)
+        || name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        return name;
+    return name + QStringLiteral(".xml");
+}
+
 QString ProposedFileName(const ProposedNameInput& input)
 {
     const QString suffix = input.castActive ? QStringLiteral("_Cast") : QStringLiteral("_Crew");
     QString name = input.title + (input.appendListName ? suffix : QString()) + QStringLiteral(".xml");
     if (input.editorShown)
-        name = input.caption == input.defaultWindowTitle ? input.untitledName + QStringLiteral(".txt") : input.caption;
+        name = input.caption == input.defaultWindowTitle ? input.untitledName + QStringLiteral(".txt")
+                                                         : WithXmlExtension(input.caption);
 
     QString stem = name;
     stem.remove(QStringLiteral("_Cast")).remove(QStringLiteral("_Crew"));
@@ -63,40 +67,3 @@ bool SameFolder(const QString& a, const QString& b)
 }
 
 } // namespace ImportExport
-
-namespace functions {
-
-namespace {
-
-// One list's question; false when the user cancels or the save does not happen.
-bool AskSaveList(Form1& form, bool cast)
-{
-    const int answer = Languages::ShowLocalizedMessage(cast ? QStringLiteral("SaveCastChanges")
-                                                            : QStringLiteral("SaveCrewChanges"));
-    if (answer == Prompts::vbCancel)
-        return false;
-    if (answer != Prompts::vbYes)
-        return true;
-    // The grid view as a whole, not only the editor box hidden: the save takes the grid path either way,
-    // and a window that stays open should not show the grid under the editor's menus.
-    form.ProfilerMode();
-    if (cast)
-        form.Change2Cast();
-    else
-        form.Change2Crew();
-    const Grid::GridView* sheet = cast ? form.SheetCast : form.SheetCrew;
-    return form.SaveDataFile(ImportExport::CleanFileName(sheet->Model().Value(Sheets::TitleCell)), true);
-}
-
-} // namespace
-
-bool AskSaveChanges(Form1& form, bool checkCast, bool checkCrew)
-{
-    if (checkCast && form.shared.CastChanged && !AskSaveList(form, true))
-        return false;
-    if (checkCrew && form.shared.CrewChanged && !AskSaveList(form, false))
-        return false;
-    return true;
-}
-
-} // namespace functions

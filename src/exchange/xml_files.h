@@ -1,10 +1,7 @@
 #pragma once
-// Cast/crew XML files: the names proposed for them, the file dialogs' filter, the folders they remember,
-// writing a saved text, and the ask-to-save check before a list is thrown away.
+// Cast/crew XML files: the names proposed for them, the file dialogs' filter and the folders they remember.
 
 #include <QString>
-
-class Form1;
 
 namespace ImportExport {
 
@@ -15,6 +12,10 @@ inline constexpr int XmlFilterIndex = 2;
 // Makes a title usable as a file name: ":" becomes " -", "?", "\", "/", "*", "<" and ">" are removed, a
 // double quote becomes "'". Nothing else changes.
 QString CleanFileName(const QString& text);
+
+// The name as it is when it ends in ".xml" or ".txt" (any letter case), else with ".xml" added: a title
+// such as "Dr. No" has an extension of sorts, which the save dialog would not complete.
+QString WithXmlExtension(const QString& name);
 
 // What the proposed name of Save XML is made of.
 struct ProposedNameInput {
@@ -42,12 +43,3 @@ QString FolderOf(const QString& path);
 bool SameFolder(const QString& a, const QString& b);
 
 } // namespace ImportExport
-
-namespace functions {
-
-// The guard before a list is thrown away: for each list asked for whose changed flag is set, asks whether to
-// save it, and on Yes saves it through the save dialog. True means go on; false (Cancel, or a save that
-// did not happen) means stop.
-bool AskSaveChanges(Form1& form, bool checkCast, bool checkCrew);
-
-} // namespace functions

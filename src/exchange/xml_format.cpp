@@ -8,19 +8,23 @@
 #include <QDate>
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace ImportExport {
 
 namespace {
 
-// What each character becomes, for the 256 characters of the first code block and through a hash for the
-// rest: the character itself (plain), an entity, or nothing (not in the table: reported).
+// What each character becomes: itself (plain), one of the entities, or itself with a message (not in
+// the table), one entry for every UTF-16 unit so that escaping looks up each unit once.
 struct EscapeTable {
-    enum Kind : unsigned char { Plain, Entity, Missing };
-    std::array<Kind, 256> lowKind{};
-    std::array<QString, 256> lowEntity;
-    QHash<char16_t, QString> highEntity;  // characters above U+00FF that the table holds
+    static constexpr std::uint8_t Plain = 0, Missing = 0xFF;  // else 1 + index into entities
+    std::array<std::uint8_t, 0x10000> kinds{};
+    std::vector<QString> entities;
+    qsizetype longest = 1;
 
     EscapeTable()
     {
@@ -35,16 +39,18 @@ struct EscapeTable {
             if (character.size() == 1 && !entityOf.contains(character.at(0).unicode()))
                 entityOf.insert(character.at(0).unicode(), charSet.Value(row, 1));
         }
-        for (int c = 0; c < 256; ++c)
-            classify(char16_t(c), entityOf, lowKind[c], lowEntity[c]);
-        for (auto it = entityOf.cbegin(); it != entityOf.cend(); ++it) {
-            if (it.key() < 256)
+        // A character outside the code page counts as "?" and so stays as it is: only the 256 characters
+        // of the code page can be anything but plain.
+        for (int code = 0; code < 256; ++code) {
+            const char16_t c = CodePage::AnsiToUnicode(static_cast<unsigned char>(code));
+            if (isPlainCode(code))
                 continue;
-            Kind kind;
-            QString entity;
-            classify(it.key(), entityOf, kind, entity);
-            if (kind == Entity)
-                highEntity.insert(it.key(), entity);
+            if (code == 39)
+                kinds[c] = entity(QStringLiteral("&apos;"));
+            else if (auto it = entityOf.constFind(c); it != entityOf.cend())
+                kinds[c] = entity(*it);
+            else
+                kinds[c] = Missing;
         }
     }
 
@@ -54,22 +60,15 @@ struct EscapeTable {
             || code == 61 || (code >= 63 && code <= 126);
     }
 
-    static void classify(char16_t c, const QHash<char16_t, QString>& entityOf, Kind& kind, QString& entity)
+    std::uint8_t entity(const QString& text)
     {
-        // A character the code page cannot hold counts as "?" and so stays as it is.
-        const int code = CodePage::AnsiCode(c);
-        if (isPlainCode(code)) {
-            kind = Plain;
-        } else if (code == 39) {
-            kind = Entity;
-            entity = QStringLiteral("&apos;");
-        } else if (auto it = entityOf.constFind(c); it != entityOf.cend()) {
-            kind = Entity;
-            entity = *it;
-        } else {
-            kind = Missing;
-        }
+        entities.push_back(text);
+        longest = std::max(longest, text.size());
+        Q_ASSERT(entities.size() < Missing);
+        return std::uint8_t(entities.size());
     }
+
+    std::uint8_t kindOf(char16_t c) const { return kinds[c]; }
 };
 
 const EscapeTable& Table()
@@ -78,55 +77,67 @@ const EscapeTable& Table()
     return table;
 }
 
+char16_t* Copy(const char16_t* from, const char16_t* to, char16_t* out)
+{
+    const size_t n = size_t(to - from);
+    if (n != 0)
+        std::memcpy(out, from, n * sizeof(char16_t));
+    return out + n;
+}
+
 } // namespace
+
+qsizetype EscapedSizeBound(qsizetype length)
+{
+    return length * Table().longest;
+}
+
+char16_t* EscapeXmlTextInto(QStringView text, char16_t* out)
+{
+    const EscapeTable& table = Table();
+    const char16_t* run = text.utf16();
+    const char16_t* const end = run + text.size();
+    // Plain stretches are copied whole; only the characters that change are handled one by one.
+    for (const char16_t* p = run; p != end; ++p) {
+        const std::uint8_t kind = table.kindOf(*p);
+        if (kind == EscapeTable::Plain)
+            continue;
+        out = Copy(run, p, out);
+        run = p + 1;
+        if (kind == EscapeTable::Missing) {
+            *out++ = *p;
+            Languages::ShowLocalizedMessage(QStringLiteral("CharacterNotFound"), QString(QChar(*p)));
+        } else {
+            const QStringView entity = table.entities[kind - 1];
+            out = Copy(entity.utf16(), entity.utf16() + entity.size(), out);
+        }
+    }
+    return Copy(run, end, out);
+}
 
 QString EscapeXmlText(const QString& text)
 {
     const EscapeTable& table = Table();
-    // Most values are plain: hand the text back shared until the first character that changes.
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    for (; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c >= 256 ? table.highEntity.contains(c) || CodePage::AnsiCode(c) != 63
-                     : table.lowKind[c] != EscapeTable::Plain)
-            break;
-    }
-    if (i == n)
+    // Most values are plain: hand the text back shared.
+    const char16_t* const begin = QStringView(text).utf16();
+    const char16_t* const end = begin + text.size();
+    const char16_t* p = begin;
+    while (p != end && table.kindOf(*p) == EscapeTable::Plain)
+        ++p;
+    if (p == end)
         return text;
-
-    QString out;
-    out.reserve(n + 16);
-    out.append(QStringView(text).left(i));
-    for (; i < n; ++i) {
-        const QChar ch = text.at(i);
-        const char16_t c = ch.unicode();
-        if (c < 256) {
-            switch (table.lowKind[c]) {
-            case EscapeTable::Plain: out.append(ch); break;
-            case EscapeTable::Entity: out.append(table.lowEntity[c]); break;
-            case EscapeTable::Missing:
-                out.append(ch);
-                Languages::ShowLocalizedMessage(QStringLiteral("CharacterNotFound"), QString(ch));
-                break;
-            }
-        } else if (auto it = table.highEntity.constFind(c); it != table.highEntity.cend()) {
-            out.append(*it);
-        } else {
-            out.append(ch);
-            if (CodePage::AnsiCode(c) != 63)  // in the code page, but the table has no entity for it
-                Languages::ShowLocalizedMessage(QStringLiteral("CharacterNotFound"), QString(ch));
-        }
-    }
+    QString out(EscapedSizeBound(text.size()), Qt::Uninitialized);
+    char16_t* const data = reinterpret_cast<char16_t*>(out.data());
+    out.truncate(EscapeXmlTextInto(text, data) - data);
     return out;
 }
 
-std::optional<QString> AirDateText(const QString& cellText)
+std::optional<QString> AirDateText(const QString& cell, const QLocale& locale)
 {
+    const QString cellText = TrimLeadingBlanks(TrimTrailingBlanks(cell));
     if (cellText.isEmpty())
         return std::nullopt;
     QDate date = QDate::fromString(cellText, QStringLiteral("yyyy-MM-dd"));
-    const QLocale locale;
     for (QLocale::FormatType type : {QLocale::ShortFormat, QLocale::LongFormat}) {
         if (date.isValid())
             break;

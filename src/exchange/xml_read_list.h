@@ -13,6 +13,10 @@ namespace ImportExport {
 
 enum class ListKind { Cast, Crew };
 
+// More attributes in one tag than any cast/crew row has (eight at most), by a wide margin. Qt's parser
+// checks each attribute of a tag against every other one, so a tag with more is never given to it.
+inline constexpr size_t MaxAttributes = 64;
+
 struct ReadList {
     ListKind kind = ListKind::Cast;
     QString title;
@@ -22,6 +26,8 @@ struct ReadList {
     // rows: a list per row would cost thousands of small blocks on a full list.
     std::vector<QString> cells;
     bool brokeOff = false;  // an element whose end tag is missing ended the rows
+    // The cells, from column A on, that the broken-off row element gave before its broken element.
+    std::vector<QString> brokenRow;
 
     int Width() const { return kind == ListKind::Cast ? 4 : 5; }
     size_t RowCount() const { return cells.size() / size_t(Width()); }

@@ -10,8 +10,10 @@
 #include "sheets/sheet_model.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -92,24 +94,6 @@ int ListedRows(const GridModel& sheet)
 {
     return Sheets::ListEndRow(sheet, Sheets::ListEndsAtEmptyNames) - FirstDataRow;
 }
-
-class ScreenUpdatingOff {
-public:
-    explicit ScreenUpdatingOff(GridModel& sheet) : sheet_(&sheet) { sheet_->SetScreenUpdating(false); }
-    ~ScreenUpdatingOff() { Release(); }
-    // Screen updating on again now rather than at the end of the scope.
-    void Release()
-    {
-        if (sheet_)
-            sheet_->SetScreenUpdating(true);
-        sheet_ = nullptr;
-    }
-    ScreenUpdatingOff(const ScreenUpdatingOff&) = delete;
-    ScreenUpdatingOff& operator=(const ScreenUpdatingOff&) = delete;
-
-private:
-    GridModel* sheet_;
-};
 
 // The text between the first open tag at or after from and the next close tag after it. No value when the
 // open tag is missing; brokeOff when the close tag is.
@@ -197,8 +181,8 @@ std::optional<qsizetype> ReadElementHeader(QStringView text, ReadList& list)
 }
 
 // Adds the row of a row element: each value the text from the first open tag in the body to the next close
-// tag after it, found in one pass over the body's tags; a crew row its localized role too. False, and
-// nothing added, when an open tag has no close tag after it.
+// tag after it, found in one pass over the body's tags; a crew row its localized role too. False when an
+// open tag has no close tag after it: then only the cells before that element go to list.brokenRow.
 bool AddRowValues(QStringView body, const CrewRoleTable& roles, ReadList& list)
 {
     const bool cast = list.kind == ListKind::Cast;
@@ -227,9 +211,17 @@ bool AddRowValues(QStringView body, const CrewRoleTable& roles, ReadList& list)
             }
         }
     }
-    for (const Field& f : fields)
-        if (f.valueStart >= 0 && f.end < 0)
+    // The cells are taken in column order, and a broken element stops the row there: what came before it
+    // is kept for the row that broke off.
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        if (fields[i].valueStart >= 0 && fields[i].end < 0) {
+            for (size_t before = 0; before < i; ++before) {
+                const Field& f = fields[before];
+                list.brokenRow.push_back(f.valueStart < 0 ? QString() : body.mid(f.valueStart, f.end - f.valueStart).toString());
+            }
             return false;
+        }
+    }
     for (const Field& f : fields)
         list.cells.push_back(f.valueStart < 0 ? QString() : body.mid(f.valueStart, f.end - f.valueStart).toString());
     if (!cast)
@@ -258,6 +250,13 @@ void ReadElementRows(QStringView text, qsizetype rowsFrom, const CrewRoleTable& 
         }
         from = element.closeAt;
     }
+}
+
+// A document type or an entity declaration: DVD Profiler never writes one, and only an XML parser would
+// act on it, expanding what it declares.
+bool HoldsDeclaration(QStringView text)
+{
+    return text.contains(u"<!DOCTYPE") || text.contains(u"<!ENTITY");
 }
 
 // The InvalidData box; OK shows the text in the text editor view.
@@ -306,6 +305,10 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
     if (p < 0)
         return text;
     const EntityTable& table = Entities();
+    // A text of stray "&" holds as many distinct entity texts as it has "&": each is shown once, and only
+    // the first few, so that no text can bury the user in boxes. Past the limit nothing is hashed either,
+    // as overlapping entity texts may each be as long as the text.
+    QSet<QStringView> reported;
     static const QString apostrophe = QStringLiteral("'");
     // Written in place: an entity is never shorter than its character, so the text's length is room enough.
     QString out(text.size(), Qt::Uninitialized);
@@ -330,7 +333,14 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
             copied = semicolon + 1;
             p = text.indexOf(u'&', copied);
         } else {
-            Languages::ShowLocalizedMessage(QStringLiteral("CharacterNotFound"), entity.toString());
+            if (reported.size() < MaxEntityReports && !reported.contains(entity)) {
+                reported.insert(entity);
+                // A box cannot show a stretch of text as long as the document: its start says enough.
+                const QString shown = entity.size() <= MaxShownEntity
+                    ? entity.toString()
+                    : entity.left(MaxShownEntity).toString() + QStringLiteral("...");
+                Languages::ShowLocalizedMessage(QStringLiteral("CharacterNotFound"), shown);
+            }
             p = text.indexOf(u'&', p + 1);
         }
     }
@@ -341,11 +351,17 @@ std::optional<QString> DecodeXmlEntities(const QString& text)
 
 ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const ImportHooks& hooks)
 {
-    ScreenUpdatingOff castUpdating(target.cast);
+    Grid::UpdateBatch castUpdating(target.cast);
     // Declared after the screen guard: the order goes back first, then the screen updating comes on.
     std::optional<Sheets::NameFirstScope> nameFirst;
     auto orderSwitch = [&] { nameFirst.emplace(target.cast, target.roleSwitch, options.colorNames); };
     const CrewRoleTable roles(target.crewRoles, options.crewRoleColumn);
+
+    if (HoldsDeclaration(target.xmlBuffer)) {
+        castUpdating.Release();
+        ReportInvalidData(hooks, target.xmlBuffer);
+        return ImportResult::NotCastCrewData;
+    }
 
     if (std::optional<ReadList> list = ReadAttributeForm(target.xmlBuffer, roles)) {
         const bool cast = list->kind == ListKind::Cast;
@@ -421,7 +437,11 @@ ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const
     sheet.SetValue(Range::Cell(2, 4), list.airDate);
     if (cast && hooks.setCaption)
         hooks.setCaption(list.title);
+    const int brokenRow = FirstDataRow + listed + int(std::min(list.RowCount(), size_t(DataRowCount)));
     const bool fits = options.append ? PutRows(sheet, listed, list) : ReplaceRows(sheet, list);
+    if (fits && brokenRow <= LastDataRow)
+        for (size_t column = 0; column < list.brokenRow.size(); ++column)
+            sheet.SetValue(Range::Cell(brokenRow, int(column) + 1), list.brokenRow[column]);
     if (!fits || list.brokeOff) {
         ReportInvalidData(hooks, decoded);
         return ImportResult::Failed;

@@ -49,9 +49,16 @@ enum class ImportResult {
 // xmlBuffer (unless the save of the ask-to-save check replaced it).
 ImportResult ImportXml(ImportTarget& target, const ImportOptions& options, const ImportHooks& hooks);
 
+// The most CharacterNotFound boxes one decoding shows, and the most characters of an entity text a box
+// shows before "...".
+inline constexpr qsizetype MaxEntityReports = 20;
+inline constexpr qsizetype MaxShownEntity = 40;
+
 // The element form's entity decoding: every "&" up to the next ";" is one entity; "&apos;" and the entities
-// of the character table become their characters, any other stays and is reported with CharacterNotFound.
-// A produced character is never decoded again. No value when an "&" has no ";" after it.
+// of the character table become their characters, any other stays and is reported with CharacterNotFound,
+// once for each distinct entity text and for the first MaxEntityReports of them, cut to MaxShownEntity
+// characters. A produced character is
+// never decoded again. No value when an "&" has no ";" after it.
 std::optional<QString> DecodeXmlEntities(const QString& text);
 
 } // namespace ImportExport

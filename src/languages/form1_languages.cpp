@@ -4,10 +4,13 @@
 #include "languages/form1_texts.h"
 #include "languages/language.h"
 #include "languages/localized_texts.h"
+#include "languages/qt_translations.h"
+#include "layouts/layouts.h"
 #include "platform/forms.h"
 #include "platform/grid_model.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
+#include "sheets/crew_roles.h"
 #include "sheets/sheet_model.h"
 
 #include <QCheckBox>
@@ -17,12 +20,6 @@ namespace {
 
 using Sheets::CreditSubtypeColumn;
 using Sheets::LocalizedCreditColumn;
-
-void ShowCreditColumn(Grid::GridModel& crew, int shown)
-{
-    crew.SetColumnHidden(CreditSubtypeColumn, shown != CreditSubtypeColumn);
-    crew.SetColumnHidden(LocalizedCreditColumn, shown != LocalizedCreditColumn);
-}
 
 void ApplyForm1Texts(Form1& form, int language)
 {
@@ -38,13 +35,12 @@ void ApplyForm1Texts(Form1& form, int language)
         Forms::SetCheck(form.check_crewroleslocalized, false);
         form.menu_localizedcrew->setChecked(false);
         form.FillCrewRoleLists(1);
-        // The grid reports a hidden column's kept width, never 0, so the copy cannot hide column D.
-        crew.SetColumnWidth(CreditSubtypeColumn, crew.ColumnWidth(LocalizedCreditColumn));
-        ShowCreditColumn(crew, CreditSubtypeColumn);
+        Sheets::SwitchCreditColumn(crew, CreditSubtypeColumn);
     }
 
     // The language is taken at once so that both custom-append captions speak it, not the one before.
     Language = LanguageName(language);
+    InstallQtTranslations(language);
 
     ApplyTexts(Form1Captions(), language, setter);
     form.cb_appendcustom->setText(GetCustomAppendCaption(form.shared.CustomAppend).value_or(QString()));
@@ -69,7 +65,7 @@ void ApplyForm1Texts(Form1& form, int language)
     // No width changes here.
     const bool localized = rule->LocalizedCrewOffered && form.menu_localizedcrew->isChecked();
     form.FillCrewRoleLists(localized ? form.shared.CrewRoleColumn.toInt() : 1);
-    ShowCreditColumn(crew, localized ? LocalizedCreditColumn : CreditSubtypeColumn);
+    Sheets::ShowCreditColumn(crew, localized ? LocalizedCreditColumn : CreditSubtypeColumn);
 
     // Only labels and headings: a title placeholder already in B1 keeps the language it was written in.
     ApplyTexts(Form1HeadingCells(), language, setter);
@@ -78,11 +74,12 @@ void ApplyForm1Texts(Form1& form, int language)
     ApplyTexts(Form1DisplayNames(), language, setter);
 
     // A custom layout gave Frame2 a caption of its own.
-    if (form.shared.Layout != QLatin1String("Costum"))
+    if (form.shared.Layout != Layouts::KindCostum)
         ApplyTexts(Form1FrameCaptions(), language, setter);
 
-    // The layout configurator, when it is loaded and shown, is re-texted here once that window exists; a
-    // configurator that is not loaded is never created for it.
+    // Last, so that its rebuilt list shows the new captions; a configurator that is not loaded is never
+    // created for it.
+    form.RetextShownConfigurator(language);
 }
 
 } // namespace

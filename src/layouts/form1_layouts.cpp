@@ -1,19 +1,27 @@
-// The main window's layouts: the built-in arrangements, custom layouts, Resize, and the design mode.
+// The main window's layouts: the built-in arrangements, custom layouts and Resize.
 #include "mainwindow/form1.h"
 
 #include "languages/language.h"
 #include "languages/localized_texts.h"
+#include "languages/message_catalog.h"
 #include "layouts/inifile.h"
+#include "layouts/layout_file.h"
+#include "layouts/layout_format.h"
 #include "layouts/layouts.h"
 #include "mainwindow/functions.h"
+#include "mainwindow/stored_settings.h"
+#include "platform/forms.h"
 #include "platform/menu_item.h"
 #include "platform/numbers.h"
 #include "platform/program_info.h"
-#include "platform/settings_store.h"
+#include "platform/prompts.h"
 #include "platform/text_editor_box.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -61,14 +69,7 @@ public:
     bool SetHeight(QStringView name, int twips) override { return Place(name, &Twips::SetHeight, twips); }
     bool SetCaption(QStringView name, const QString& caption) override
     {
-        QWidget* control = Control(name);
-        if (auto* frame = qobject_cast<QGroupBox*>(control))
-            frame->setTitle(caption);
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(caption);
-        else
-            return false;
-        return true;
+        return Layouts::SetCaptionOf(Control(name), caption);
     }
     bool SetMenuChecked(QStringView name, bool checked) override
     {
@@ -87,8 +88,7 @@ public:
 
     void RestoreCustomAppend() override
     {
-        form_.shared.CustomAppend = SettingsStore::GetSetting(ProgramInfo::Title(), QStringLiteral("Settings"),
-                                                              QStringLiteral("CustomAppend"), QString());
+        form_.shared.CustomAppend = StoredSettings::ReadText(StoredSettings::Item::CustomAppend);
     }
     void RunMainWindowTexts(int language) override
     {
@@ -132,13 +132,6 @@ void Trapped(Step&& step)
     }
 }
 
-// The loader of layout files comes with the layout configurator. Until it does, no file is applied and the
-// caller falls back to "Standard", so a custom layout is not offered.
-bool LoadCostum(Form1&, const QString&)
-{
-    return false;
-}
-
 } // namespace
 
 void Form1::Form1_Resize()
@@ -164,30 +157,125 @@ void Form1::ApplyLayoutStandard() { RunLayout(*this, Layouts::BuiltIn::Standard)
 void Form1::ApplyLayout1() { RunLayout(*this, Layouts::BuiltIn::Layout1); }
 void Form1::ApplyLayoutListOnly() { RunLayout(*this, Layouts::BuiltIn::ListOnly); }
 
+namespace {
+
+void MarkCustomLayoutCurrent(Form1& form)
+{
+    for (MenuItem* item : {form.menu_layoutstandard, form.menu_layout1, form.menu_layoutlistonly})
+        item->setChecked(false);
+    form.menu_layoutcostum->setChecked(true);
+    form.menu_windowsetting->setEnabled(false);
+    form.shared.Layout = Layouts::KindCostum.toString();
+}
+
+} // namespace
+
 void Form1::ApplyLayoutCustom()
 {
-    for (MenuItem* item : {menu_layoutstandard, menu_layout1, menu_layoutlistonly})
-        item->setChecked(false);
-    menu_layoutcostum->setChecked(true);
-    menu_windowsetting->setEnabled(false);
-    shared.Layout = Layouts::KindCostum.toString();
+    MarkCustomLayoutCurrent(*this);
 
-    const QString path = ProgramInfo::ProgramFolder() + QLatin1Char('/') + shared.CostumLayout + QStringLiteral(".ini");
+    const QString path = Layouts::LayoutFilePath(shared.CostumLayout);
     // A value that is no number counts as 0, as a missing one does.
     const QString valid = INIfile::ReadIniValue(QStringLiteral("Main"), QStringLiteral("Valid"), QStringLiteral("0"), path);
-    if (Numbers::TextToNumber(valid).value_or(0) == 0 || !LoadCostum(*this, path))
+    if (Numbers::TextToNumber(valid).value_or(0) == 0 || !Layouts::LoadCostum(*this, path))
         ApplyLayoutStandard();
+    ShowLayoutInConfigurator();
 
     menu_appendcustomized->setCaption(Languages::GetCustomAppendCaption(shared.CustomAppend).value_or(QString()));
 }
 
-// Loading a picked layout comes with the custom layout loader.
-void Form1::combo_layoutname_Click() {}
+void Form1::combo_layoutname_Click()
+{
+    if (combo_layoutname->currentIndex() >= 0)
+        LoadCustomLayout(combo_layoutname->currentText());
+}
+
+void Form1::LoadCustomLayout(const QString& name)
+{
+    const QString path = Layouts::LayoutFilePath(name);
+    const QString main = QStringLiteral("Main");
+    if (INIfile::ReadIniValue(main, QStringLiteral("Valid"), QStringLiteral("0"), path) != u"1") {
+        Languages::ShowLocalizedMessage(QStringLiteral("InvalidFile"));
+        return;
+    }
+    const QString version = INIfile::ReadIniValue(main, QStringLiteral("Version"), QStringLiteral("1.1.x"), path);
+    if (version != ProgramInfo::Version()
+        && Languages::ShowLocalizedMessage(QStringLiteral("LayoutVersionDifferent"), version, ProgramInfo::Version())
+               != Prompts::vbYes)
+        return;
+
+    Layouts::LoadCostum(*this, path);
+    if (Layouts::FrameCount >= Layouts::FrameMax)
+        layoutFields.AddFrameEnabled = false;
+    shared.CostumLayout = name;
+    // Applied once more as the current layout: the same arrangement, with the layout's menu state.
+    ApplyLayoutCustom();
+    Change2Cast();
+    ShowLayoutInConfigurator();
+}
+
+// Left under a built-in layout, the arrangement just opened would be undone by the next Resize, which
+// re-applies the built-in layout: at once when the window first shows, or when the file changes its size.
+void Form1::OpenLayoutFile(const QString& path)
+{
+    if (!Layouts::LoadCostum(*this, path))
+        return;
+    ShowLayoutInConfigurator();
+    MarkCustomLayoutCurrent(*this);
+    const QFileInfo file(path);
+    const bool listed = file.fileName().endsWith(QStringLiteral(".ini"))
+                        && file.absoluteDir() == QDir(ProgramInfo::ProgramFolder());
+    // Only a file of the program folder can be found again by its name at the next start.
+    shared.CostumLayout = listed ? file.fileName().chopped(4) : QString();
+    menu_appendcustomized->setCaption(Languages::GetCustomAppendCaption(shared.CustomAppend).value_or(QString()));
+}
+
+Layouts::SaveOutcome Form1::SaveCustomLayout(const QString& name, QStringList& styleNames)
+{
+    using Layouts::SaveOutcome;
+    if (name.isEmpty())
+        return SaveOutcome::Refused;
+    const QString path = Layouts::LayoutFilePath(name);
+    if (!Layouts::IsSavableLayoutName(name)) {
+        Languages::ShowLocalizedMessage(QStringLiteral("SaveFileError"), name + QStringLiteral(".ini"), QString(),
+                                        QStringLiteral("Invalid layout name"));
+        return SaveOutcome::Refused;
+    }
+
+    const bool listed = styleNames.contains(name, Qt::CaseSensitive);
+    if (listed) {
+        // A value that is no number counts as 0, so the question is asked.
+        const QString valid = INIfile::ReadIniValue(QStringLiteral("Main"), QStringLiteral("Valid"), QStringLiteral("0"), path);
+        if (Numbers::TextToNumber(valid).value_or(0) == 0) {
+            const Layouts::OverwriteQuestion question =
+                Layouts::OverwriteQuestionIn(Languages::IndexOfLanguage(Languages::Language));
+            if (Prompts::MsgBox(question.Prompt, Prompts::vbYesNo + Prompts::vbQuestion, question.Title) != Prompts::vbYes)
+                return SaveOutcome::Declined;
+        }
+    }
+
+    QString error;
+    if (!INIfile::WriteIniValues(Layouts::LayoutFileKeys(Layouts::SnapshotLayout(*this, Layouts::Now())), path, &error)) {
+        Languages::ShowLocalizedMessage(QStringLiteral("SaveFileError"), path, QString(), error);
+        return SaveOutcome::Failed;
+    }
+    // Only once written: a refused overwrite or a failed write must not leave the next start looking for a
+    // file that is no layout.
+    shared.CostumLayout = name;
+    layoutFields.SaveDate = Layouts::LastChangeText(Layouts::Now());
+
+    if (!listed) {
+        styleNames.append(name);
+        if (combo_layoutname->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            combo_layoutname->addItem(name);
+    }
+    MarkCustomLayoutCurrent(*this);
+    // Selecting the entry loads the layout just written, as a pick would.
+    Forms::SetListText(combo_layoutname, name);
+    return SaveOutcome::Saved;
+}
 
 void Form1::menu_layoutcostum_Click() { menu_styleconfigurator_Click(); }
-
-// The layout configurator window comes with the custom layout work; until then there is nothing to open.
-void Form1::menu_styleconfigurator_Click() {}
 
 // A built-in layout that could not finish (a window lower than its band) is completed by the Resize that
 // restoring the window size raises.
@@ -208,8 +296,3 @@ void Form1::menu_layout1_Click()
     ApplyLayout1();
     ResetWindowSettings();
 }
-
-// The design mode comes with the layout configurator.
-void Form1::CreateSizeHandles() {}
-void Form1::SetDesignMode(bool state) { DesignMode = state; }
-void Form1::DesignModePress(QWidget*) {}

@@ -1,10 +1,10 @@
 #include "layouts/inifile.h"
 
 #include "platform/codepage.h"
+#include "platform/safe_file.h"
+#include "platform/text_files.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QStringList>
 
 namespace INIfile {
 
@@ -15,15 +15,10 @@ const QString kCrLf = QStringLiteral("\r\n");
 // A missing file reads as empty; no value when the file exists but cannot be read.
 std::optional<QByteArray> ReadBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
+    SafeFile::ReadResult file = SafeFile::Read(path);
+    if (file.status == SafeFile::ReadStatus::Unreadable)
         return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return std::move(file.bytes);
 }
 
 struct SectionSpan {
@@ -44,36 +39,6 @@ SectionSpan FindSection(QStringView text, const QString& section)
 }
 
 } // namespace
-
-QString ReadTextFile(const QString& path)
-{
-    const std::optional<QByteArray> bytes = ReadBytes(path);
-    return bytes ? CodePage::FromAnsi(*bytes) : QString();
-}
-
-bool WriteTextFile(const QString& path, const QString& text, QString* error)
-{
-    QSaveFile file(path);
-    const QByteArray bytes = CodePage::ToAnsi(text);
-    // Unbuffered, so that a write the system cuts short (disk full, size limit) shows here: through the
-    // buffer, Qt commits such a file as complete.
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    qint64 done = 0;
-    while (written && done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            written = false;
-        else
-            done += n;
-    }
-    written = written && file.commit();
-    if (!written) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-    }
-    return written;
-}
 
 std::optional<QString> TextBetween(QStringView text, QStringView startMarker, QStringView endMarker)
 {
@@ -134,7 +99,7 @@ QString IniSet(const QString& text, const QString& section, const QString& key, 
 
 std::optional<QString> ReadIniValue(const QString& section, const QString& key, const QString& path)
 {
-    return IniGet(ReadTextFile(path), section, key);
+    return IniGet(ReadIniText(path), section, key);
 }
 
 QString ReadIniValue(const QString& section, const QString& key, const QString& defaultValue,
@@ -148,12 +113,33 @@ bool WriteIniValue(const QString& section, const QString& key, const QString& va
     const std::optional<QByteArray> bytes = ReadBytes(path);
     if (!bytes)
         return false;
-    return WriteTextFile(path, IniSet(CodePage::FromAnsi(*bytes), section, key, value));
+    return TextFiles::WriteTextFile(path, IniSet(CodePage::FromAnsi(*bytes), section, key, value));
 }
 
 bool WriteIniValue(const QString& section, const QString& key, qint64 value, const QString& path)
 {
     return WriteIniValue(section, key, QString::number(value), path);
+}
+
+QString ReadIniText(const QString& path)
+{
+    // Byte for byte in the code page, as WriteIniValue rewrites it, so that a value reads as it was written.
+    const std::optional<QByteArray> bytes = ReadBytes(path);
+    return bytes ? CodePage::FromAnsi(*bytes) : QString();
+}
+
+bool WriteIniValues(const QList<IniValue>& values, const QString& path, QString* error)
+{
+    const std::optional<QByteArray> bytes = ReadBytes(path);
+    if (!bytes) {
+        if (error)
+            *error = QStringLiteral("The file cannot be read.");
+        return false;
+    }
+    QString text = CodePage::FromAnsi(*bytes);
+    for (const IniValue& value : values)
+        text = IniSet(text, value.section, value.key, value.value);
+    return TextFiles::WriteTextFile(path, text, error);
 }
 
 } // namespace INIfile

@@ -1,24 +1,17 @@
 #pragma once
-// Whole-file text in the program's code page, and single keys of INI-style files.
+// Single keys of INI-style files, read and written whole, byte for byte in the program's code page.
 //
 // INI rules: only CR LF ends a line; a section starts at the first "[name]" found anywhere in the text
 // (any letter case) and ends before the first CR LF that is followed by "["; a key line is the key at
 // the very start of a line, directly followed by "=", and the rest of the line, verbatim, is its value.
 // Every operation reads the whole file again and every write rewrites it whole.
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 #include <optional>
 
 namespace INIfile {
-
-// The file's text, or "" when it is missing, unreadable or empty.
-QString ReadTextFile(const QString& path);
-
-// Writes exactly the text (no BOM, no line end added; characters outside the code page as "?").
-// The old file stays whole until the new content is complete. Returns whether the file was written; on
-// failure the system's description of it goes to error when one is given.
-bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 
 // The text after the first start marker (any case) up to the end marker (any case), else up to the
 // next CR LF, else to the end. No value when the start marker is not in the text.
@@ -41,5 +34,18 @@ QString ReadIniValue(const QString& section, const QString& key, const QString& 
 bool WriteIniValue(const QString& section, const QString& key, const QString& value, const QString& path);
 // A number is written in plain decimal.
 bool WriteIniValue(const QString& section, const QString& key, qint64 value, const QString& path);
+
+// The whole text that the reads above search: "" for a missing or unreadable file. Many keys of one file
+// are read from it without reading the file again for each.
+QString ReadIniText(const QString& path);
+
+struct IniValue {
+    QString section;
+    QString key;
+    QString value;
+};
+// The same as WriteIniValue for each value in turn, with one read and one safe write: the file holds either
+// all of them or is left as it was. False (and the reason in error) when it could not be read or written.
+bool WriteIniValues(const QList<IniValue>& values, const QString& path, QString* error = nullptr);
 
 } // namespace INIfile

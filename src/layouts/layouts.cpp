@@ -1,6 +1,7 @@
 #include "layouts/layouts.h"
 
 #include "languages/language.h"
+#include "layouts/layout_format.h"
 
 
 namespace Layouts {
@@ -127,11 +128,6 @@ const BuiltInLayout kLayouts[] = {
 
 constexpr QStringView kLayoutMenuItems[] = {u"menu_layoutstandard", u"menu_layout1", u"menu_layoutlistonly",
                                             u"menu_layoutcostum"};
-
-QString FrameName(int index)
-{
-    return QStringLiteral("Frame%1").arg(index);
-}
 
 const BuiltInLayout& LayoutOf(BuiltIn kind)
 {

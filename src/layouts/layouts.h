@@ -33,6 +33,23 @@ struct LayoutState {
     bool DisplayBothSheets = false;
 };
 
+// What the layout configurator shows of the layout file last loaded or saved, kept with the main window
+// so that loading fills it whether or not the configurator is open.
+struct LayoutFileFields {
+    QString Creator;
+    QString Description;  // lines joined by CR LF
+    QString SaveDate;
+    bool AddFrameEnabled = true;  // "Add Frame": off once a layout with all ten frames was loaded
+};
+
+// How the configurator's Save ended.
+enum class SaveOutcome {
+    Refused,   // no name, or one that could reach outside the program folder: nothing changed
+    Declined,  // the overwrite question was answered No: nothing changed
+    Failed,    // the file could not be written: the failure was shown, nothing else changed
+    Saved,     // written and made the current layout
+};
+
 enum class BuiltIn { Standard, Layout1, ListOnly };
 
 // The View > Layout items in the order in which their marks are set.

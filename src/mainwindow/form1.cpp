@@ -5,8 +5,10 @@
 #include "languages/form1_texts.h"
 #include "platform/command_button.h"
 #include "platform/forms.h"
+#include "platform/grid_keys.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
+#include "platform/option_button.h"
 #include "platform/prompts.h"
 #include "platform/text_editor_box.h"
 #include "platform/twips.h"
@@ -24,17 +26,20 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
 // The command buttons: each runs the Click handler of its menu item. "focusBack" buttons then give the focus
-// to the grid of the active list; "shown" ones are visible from the start (the others only in custom
-// layouts); four buttons are no drop targets of their own.
+// back to the view (Find leaves it in its dialog, for the search text); "shown" ones are visible from the
+// start (the others only in custom layouts); four buttons are no drop targets of their own.
 struct ButtonRow {
     QPushButton* Form1::*member;
     const char* name;
@@ -73,7 +78,7 @@ const ButtonRow kButtons[] = {
     BUTTON(cb_appendvoiceportuguese, menu_appendvoiceportuguese, true, false, true),
     BUTTON(cb_appendcustom, menu_appendcustomized, true, false, true),
     BUTTON(cb_sortactors, menu_sortactors, true, false, true),
-    BUTTON(cb_find, menu_find, true, false, true),
+    BUTTON(cb_find, menu_find, false, false, true),
     BUTTON(cb_himself, menu_himself, true, false, true),
     BUTTON(cb_herself, menu_herself, true, false, true),
     BUTTON(cb_themselves, menu_themselves, true, false, true),
@@ -97,22 +102,28 @@ const ArrowButtonRow kArrowButtons[] = {
     {&Form1::cb_movedown, "cb_movedown", Qt::DownArrow, &Form1::menu_movedown},
 };
 
-// Mouse buttons and the shift state as the handlers compare them: 1 left, 2 right, 4 middle; 1 Shift,
-// 2 Ctrl, 4 Alt.
-int ButtonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+// Items no wider than the list, so that a long role name elides instead of asking for a horizontal scroll
+// bar, which would cost one of the few rows the list shows.
+class FitToListDelegate final : public QStyledItemDelegate {
+public:
+    explicit FitToListDelegate(QAbstractItemView* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::min(size.width(), list_->viewport()->width()));
+        return size;
     }
-}
 
-int ShiftCode(Qt::KeyboardModifiers modifiers)
+private:
+    QAbstractItemView* list_;
+};
+
+void FitItemsToWidth(QListWidget* list)
 {
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-           | (modifiers & Qt::AltModifier ? 4 : 0);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+    list->setResizeMode(QListView::Adjust);  // lays the items out again when the layout resizes the list
+    list->setItemDelegate(new FitToListDelegate(list));
 }
 
 } // namespace
@@ -179,9 +190,9 @@ void Form1::BuildControls()
     text_editor->setObjectName(QStringLiteral("text_editor"));
     text_editor->hide();
 
-    ob_cast = new QRadioButton(clientArea_);
+    ob_cast = new OptionButton(clientArea_);
     ob_cast->setObjectName(QStringLiteral("ob_cast"));
-    ob_crew = new QRadioButton(clientArea_);
+    ob_crew = new OptionButton(clientArea_);
     ob_crew->setObjectName(QStringLiteral("ob_crew"));
     ob_cast->setChecked(true);
 
@@ -193,6 +204,7 @@ void Form1::BuildControls()
 
     list_crewroles = new QListWidget(clientArea_);
     list_crewroles->setObjectName(QStringLiteral("list_crewroles"));
+    FitItemsToWidth(list_crewroles);
     list_crewroles->hide();
     list_crewrolescontext = new QListWidget(clientArea_);
     list_crewrolescontext->setObjectName(QStringLiteral("list_crewrolescontext"));
@@ -267,6 +279,9 @@ void Form1::WireControls()
     Forms::OnClick(combo_layoutname, [this] { combo_layoutname_Click(); });
     connect(list_crewroles, &QListWidget::itemClicked, this, [this] { list_crewroles_Click(); });
     connect(list_crewrolescontext, &QListWidget::itemClicked, this, [this] { list_crewrolescontext_Click(); });
+    // Enter on an entry picks it too; a list refilled by code picks nothing.
+    connect(list_crewroles, &QListWidget::itemActivated, this, [this] { list_crewroles_Click(); });
+    connect(list_crewrolescontext, &QListWidget::itemActivated, this, [this] { list_crewrolescontext_Click(); });
     connect(Timer_autosave, &QTimer::timeout, this, [this] { Timer_autosave_Timer(); });
 
     for (QWidget* target : std::initializer_list<QWidget*>{this, ob_cast, ob_crew, text_editor, check_append,
@@ -275,7 +290,8 @@ void Form1::WireControls()
         AcceptDropsOn(target);
     for (QGroupBox* frame : Frames())
         AcceptDropsOn(frame);
-    for (QWidget* pressable : std::initializer_list<QWidget*>{check_append, check_crewroleslocalized, list_crewroles})
+    for (QWidget* pressable : std::initializer_list<QWidget*>{check_append, check_crewroleslocalized, list_crewroles,
+                                                               ob_cast, ob_crew, SheetCast, SheetCrew})
         PressInDesignModeOn(pressable);
     for (QGroupBox* frame : Frames())
         PressInDesignModeOn(frame);
@@ -392,9 +408,16 @@ void Form1::RunCommandButton(QAbstractButton* button)
     if (command == commands_.cend())
         return;
     command->item->click();
-    if (command->focusBack)
+    if (!command->focusBack)
+        return;
+    // Only to what the user can see: keys meant for the editor would otherwise edit the hidden grid.
+    if (!text_editor->isHidden())
+        text_editor->setFocus(Qt::OtherFocusReason);
+    else
         FocusActiveGrid();
 }
+
+Grid::GridView& Form1::ActiveListSheet() const { return ob_cast->isChecked() ? *SheetCast : *SheetCrew; }
 
 void Form1::FocusActiveGrid()
 {
@@ -412,9 +435,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove:
         if (dropTarget) {
+            // Only text and files lead anywhere; anything else is refused while it is dragged.
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            drag->setDropAction(Qt::CopyAction);
-            drag->accept();
+            const QMimeData* data = drag->mimeData();
+            if (data && (data->hasText() || data->hasUrls())) {
+                drag->setDropAction(Qt::CopyAction);
+                drag->accept();
+            } else {
+                drag->ignore();
+            }
             return true;
         }
         break;
@@ -443,7 +472,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
         // Only a press on the background itself; a child that passes a press on is not the background.
         if (watched == clientArea_) {
             if (!clientArea_->childAt(press->position().toPoint()))
-                Form1_MouseDown(ButtonCode(press->button()), ShiftCode(press->modifiers()),
+                Form1_MouseDown(Grid::MouseButtonCode(press->button()), Grid::ShiftState(press->modifiers()),
                                 int(press->position().x()), int(press->position().y()));
             return false;
         }
@@ -463,7 +492,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
 
 void Form1::Form1_MouseDown(int button, int shift, int x, int y)
 {
-    if (button == 2)
+    if (button == Grid::MouseButton::Right)
         Prompts::PopupMenu(*PopupOf(menu_file), QCursor::pos());
 }
 

@@ -1,26 +1,18 @@
 #pragma once
 // The main window: every shared control, the menu tree, the values the whole program shares, and the
-// handlers of all subsystems. Each subsystem keeps its handler bodies in its own source file:
-//   mainwindow/form1.cpp            construction, command buttons, drops, focus return
-//   mainwindow/form1_menus.cpp      the menu tree
-//   mainwindow/form1_load.cpp       start-up and the Language menu
-//   mainwindow/form1_views.cpp      grid view and text editor view, editor commands
-//   mainwindow/form1_options.cpp    option marks and the menu items that open windows
-//   mainwindow/form1_settings.cpp   window settings
-//   mainwindow/form1_close.cpp      closing: the ask-to-save check, the stored settings, the program's end
-//   sheets/form1_sheets.cpp         view switch, row and role tools, crew roles, grid keys
-//   sheets/form1_celledit.cpp       the grids' editing, focus and selection events
-//   exchange/form1_exchange.cpp     clipboard, files, drops, autosave, DVD Profiler
-//   languages/form1_languages.cpp   the main window's texts per language
-//   layouts/form1_layouts.cpp       built-in and custom layouts, Resize, design mode
+// handlers of all subsystems. The handlers live in form1_*.cpp files, one per feature, in their subsystem's
+// folder; docs/architecture.md lists each file and the rule they follow.
 
+#include "layouts/layouts.h"
 #include "platform/program_info.h"
 #include "sheets/sheet_model.h"
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -42,6 +34,11 @@ class GridModel;
 class GridView;
 } // namespace Grid
 class TextEditorBox;
+namespace Layouts {
+class DesignDrag;
+class DesignModeDriver;
+class DesignModeSelection;
+} // namespace Layouts
 
 // The values that the whole program shares; one instance, owned by the main window. The list flags
 // (CastChanged, CrewChanged, CastViewActive) come from the sheets.
@@ -76,7 +73,7 @@ struct SharedState : Sheets::SheetState {
     std::array<QString, 10> DisplayNameFrame;  // DisplayNameFrame1 .. DisplayNameFrame10
 
     // Layouts
-    QString Layout = QStringLiteral("Standard");
+    QString Layout = Layouts::KindStandard.toString();
     QString CostumLayout;
     bool DisplayBothSheets = false;
 };
@@ -95,6 +92,8 @@ public:
 
     SharedState shared;
     bool DesignMode = false;  // written only by SetDesignMode
+    // The open layout configurator's side of the design mode; null while it is closed.
+    Layouts::DesignModeSelection* DesignSelection = nullptr;
 
     // ---- Controls ------------------------------------------------------------------------------------
     Grid::GridView* SheetCast = nullptr;
@@ -286,7 +285,8 @@ public:
     void LoadData(const QMimeData& data, bool editorMode);     // exchange
     void LoadDataFile(const QString& commandLine, bool editorMode);  // exchange
     void ColorNames(bool colorize);                             // sheets
-    void ClearSheet();                                          // sheets
+    // Empties one sheet's list rows and title fields; the callers clear its changed flag.
+    void ClearSheet(Grid::GridView& sheet);                     // sheets
     void ProfilerMode();                                        // main window
     void EditorMode();                                          // main window
     void Paste();                                               // main window
@@ -310,6 +310,9 @@ public:
     void RunCommandButton(QAbstractButton* button);
     // Gives the grid of the active list the focus.
     void FocusActiveGrid();
+    // The grid of the selected option button, read each time a command runs. The cut, copy and paste keys
+    // would reach it, since a command button's focus return has just focused it; its own operations serve.
+    Grid::GridView& ActiveListSheet() const;
     void PlaceAboutWindow();
     void SetTopmost(bool topmost);
     // Gives the named control, menu item, grid cell ("SheetCast!A3") or text value its text; false when
@@ -404,6 +407,14 @@ public:
     void menu_printpreview_Click();
     void menu_print_Click();
 
+    // Find and Find Next: the search text in the text editor view, or in the grid of the active list
+    // after its active cell. caseFlag 1 matches letter case. Unless findNext, the search text first takes
+    // the Find dialog's box, if that dialog is loaded.
+    void FindString(QString& searchText, bool findNext, int caseFlag);
+    // The Find dialog's hidden switch: both save paths and simultaneous saving ticked, the "BothSheets"
+    // layout loaded, and those choices not stored at closing.
+    void SwitchOnBothSheetsPreset();
+
     void SheetCast_BeforeContextMenu(bool& cancel);
     void SheetCrew_BeforeContextMenu(bool& cancel);
     // The grids take the keys of their own key table before the window's shortcuts.
@@ -422,6 +433,16 @@ public:
     void SheetCrew_LostFocus();
     void SheetCast_SelectionChanging(const Grid::Range& newSelection);
     void SheetCrew_SelectionChanging(const Grid::Range& newSelection);
+    // Grid keys after the grid's own handling, key releases and mouse presses (x, y: pixels from the grid's
+    // top left corner).
+    void SheetCast_KeyDown(int keyCode, int shift);
+    void SheetCrew_KeyDown(int keyCode, int shift);
+    void SheetCast_BeforeKeyUp(int keyCode, int shift);
+    void SheetCrew_BeforeKeyUp(int keyCode, int shift);
+    void SheetCast_MouseDown(int button, int shift, int x, int y);
+    void SheetCrew_MouseDown(int button, int shift, int x, int y);
+    // The grid that last had the focus: only a move from the other grid brings its episode number along.
+    Grid::GridView* LastFocusedSheet = nullptr;
 
     // ---- Exchange ------------------------------------------------------------------------------------
     void menu_import_Click();
@@ -435,6 +456,8 @@ public:
     void ob_cast_OLEDragDrop(const QMimeData& data);
     void ob_crew_OLEDragDrop(const QMimeData& data);
     void Timer_autosave_Timer();
+    // The start-up's read of the stored DVD Profiler version into shared.ProfilerVersion.
+    void ReadProfilerVersion();
 
     // ---- Languages -----------------------------------------------------------------------------------
     void SetTextsForm1English();
@@ -459,8 +482,52 @@ public:
     void menu_layout1_Click();
     void menu_layoutcostum_Click();
     void menu_styleconfigurator_Click();
+    // An open layout configurator takes the fields of the layout just applied and lists the controls again.
+    void ShowLayoutInConfigurator();
+    // A shown layout configurator takes the language's texts (a LanguageIndex) with the main window's.
+    void RetextShownConfigurator(int language);
     // A left press on a control in design mode.
     void DesignModePress(QWidget* control);
+
+    // ---- Custom layout files -------------------------------------------------------------------------
+    // The smallest outer size, in twips, that a size from the settings or a layout file leaves the window
+    // (400 x 300 pixels at 96 DPI): the menu bar, the band of "Layout 1" and a few grid rows.
+    static constexpr QSize MinimumWindowTwips{6000, 4500};
+    // The configurator's Creator, Description and date fields and its "Add Frame" state.
+    Layouts::LayoutFileFields layoutFields;
+    // Loads the layout of that name from the program folder once its file is valid and of this version (or
+    // the user goes on anyway), and makes it the current layout in the cast view.
+    void LoadCustomLayout(const QString& name);
+    // A layout file opened from the command line or dropped: applied, and kept as the current layout.
+    void OpenLayoutFile(const QString& path);
+    // The configurator's Save: writes the window's arrangement as the layout name, asking first when the
+    // name is listed in styleNames (the configurator's own list) but its file is not valid; a new name goes
+    // into styleNames and the layout drop-down; the saved layout becomes the current one.
+    Layouts::SaveOutcome SaveCustomLayout(const QString& name, QStringList& styleNames);
+
+    // ---- Design mode: moving and sizing the layout controls with the mouse (layouts/form1_designmode.cpp)
+    // SetDesignMode, CreateSizeHandles and DesignModePress stand with their groups above.
+    void StartMoveDrag(QWidget* control);
+    void ClearDragSelection();
+    void ShowSizeHandles(bool show);
+    void DrawDragRect();
+    void picHandle_MouseDown(int index, int button, int shift, int x, int y);
+    // While a drag runs every mouse event comes here; x and y are not used, the pointer's screen place is.
+    void Form1_MouseMove(int button, int shift, int x, int y);
+    void Form1_MouseUp(int button, int shift, int x, int y);
+    // The keys typed while the window's own client area has the focus.
+    void Form1_KeyDown(int keyCode, int shift);
+    // The control of the last design-mode press, which the handles surround; null when none.
+    QWidget* DragControl() const;
+    // DragState, DragHandle, DragRect and DragOffset.
+    const Layouts::DesignDrag& Drag();
+    // The text by which the configurator selects a control, and the one under which its list shows it.
+    QString DesignSelectText(QWidget* control) const;
+    QString DesignListText(QWidget* control) const;
+
+private:
+    Layouts::DesignModeDriver& DesignDriver();
+    Layouts::DesignModeDriver* designMode_ = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

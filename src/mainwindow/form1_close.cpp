@@ -1,9 +1,9 @@
 // The main window's closing: the ask-to-save check, the settings stored at the end, and the program's end.
 #include "mainwindow/form1.h"
 
-#include "exchange/xml_files.h"
 #include "languages/language.h"
 #include "mainwindow/functions.h"
+#include "mainwindow/stored_settings.h"
 #include "platform/app_lifetime.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
@@ -15,9 +15,6 @@
 #include <QCloseEvent>
 
 namespace {
-
-const QString kSettings = QStringLiteral("Settings");
-const QString kWindow = QStringLiteral("Settings\\Window");
 
 QString Number(bool value)
 {
@@ -54,42 +51,45 @@ void Form1::Form1_QueryUnload(bool& cancel, int)
 
 void Form1::Form1_Unload(bool&)
 {
+    using StoredSettings::Entry;
+    using StoredSettings::Item;
     const WindowTwips& window = *WindowTwips::Of(this);
     QList<SettingsStore::Setting> settings;
     // A window at the screen's edge or beyond it keeps its last stored place.
     if (window.Top() > 0)
-        settings.append({kWindow, QStringLiteral("Top"), QString::number(window.Top())});
+        settings.append(Entry(Item::Top, QString::number(window.Top())));
     if (window.Left() > 0)
-        settings.append({kWindow, QStringLiteral("Left"), QString::number(window.Left())});
+        settings.append(Entry(Item::Left, QString::number(window.Left())));
 
-    const std::pair<const char*, const QString*> folders[] = {
-        {"InitLoadDir", &shared.InitLoadDir}, {"InitSaveDir", &shared.InitSaveDir}, {"InitSaveDir2", &shared.InitSaveDir2}};
-    for (const auto& [key, folder] : folders)
+    const std::pair<Item, const QString*> folders[] = {
+        {Item::InitLoadDir, &shared.InitLoadDir}, {Item::InitSaveDir, &shared.InitSaveDir},
+        {Item::InitSaveDir2, &shared.InitSaveDir2}};
+    for (const auto& [item, folder] : folders)
         if (!folder->isEmpty())
-            settings.append({kSettings, QString::fromLatin1(key), *folder});
+            settings.append(Entry(item, *folder));
 
-    settings.append({kSettings, QStringLiteral("RoleSwitch"), Number(shared.RoleSwitch)});
-    settings.append({kSettings, QStringLiteral("AppendCast"), Number(check_append->isChecked())});
+    settings.append(Entry(Item::RoleSwitch, Number(shared.RoleSwitch)));
+    settings.append(Entry(Item::AppendCast, Number(check_append->isChecked())));
 
     // The both-sheets preset is a working preset for this run only: the layout and options it set are not kept.
     if (!shared.BothSheetsPreset) {
-        settings.append({kSettings, QStringLiteral("Separate Load/Save Paths"), Number(menu_twopaths->isChecked())});
-        settings.append({kSettings, QStringLiteral("Separate Cast/Crew Save Paths"), Number(menu_twosavepaths->isChecked())});
-        settings.append({kSettings, QStringLiteral("Layout"), shared.Layout});
-        settings.append({kSettings, QStringLiteral("CostumLayout"), shared.CostumLayout});
-        settings.append({kSettings, QStringLiteral("SaveBoth"), Number(menu_saveboth->isChecked())});
+        settings.append(Entry(Item::SeparateLoadSavePaths, Number(menu_twopaths->isChecked())));
+        settings.append(Entry(Item::SeparateCastCrewSavePaths, Number(menu_twosavepaths->isChecked())));
+        settings.append(Entry(Item::Layout, shared.Layout));
+        settings.append(Entry(Item::CostumLayout, shared.CostumLayout));
+        settings.append(Entry(Item::SaveBoth, Number(menu_saveboth->isChecked())));
     }
 
-    settings.append({kSettings, QStringLiteral("ExportResetsFlag"), Number(menu_exportresetsflag->isChecked())});
-    settings.append({kSettings, QStringLiteral("Always on top"), Number(menu_alwaysontop->isChecked())});
-    settings.append({kSettings, QStringLiteral("Language"), Languages::Language});
-    settings.append({kSettings, QStringLiteral("Localized Crew"), Number(menu_localizedcrew->isChecked())});
-    const std::pair<const char*, const MenuItem*> marks[] = {
-        {"AutoSave", menu_autosave},         {"ColorNames", menu_colornames},
-        {"SkipMiddleName", menu_skipmiddlename}, {"RemoveSpaces", menu_removespaces},
-        {"AppendToFilename", m_AppendtoFilename}, {"Profiler3Mode", mProfiler3Mode}};
-    for (const auto& [key, item] : marks)
-        settings.append({kSettings, QString::fromLatin1(key), Number(item->isChecked())});
+    settings.append(Entry(Item::ExportResetsFlag, Number(menu_exportresetsflag->isChecked())));
+    settings.append(Entry(Item::AlwaysOnTop, Number(menu_alwaysontop->isChecked())));
+    settings.append(Entry(Item::Language, Languages::Language));
+    settings.append(Entry(Item::LocalizedCrew, Number(menu_localizedcrew->isChecked())));
+    const std::pair<Item, const MenuItem*> marks[] = {
+        {Item::AutoSave, menu_autosave},         {Item::ColorNames, menu_colornames},
+        {Item::SkipMiddleName, menu_skipmiddlename}, {Item::RemoveSpaces, menu_removespaces},
+        {Item::AppendToFilename, m_AppendtoFilename}, {Item::Profiler3Mode, mProfiler3Mode}};
+    for (const auto& [item, mark] : marks)
+        settings.append(Entry(item, Number(mark->isChecked())));
 
     // One whole write; a store that cannot be written does not keep the program from ending.
     SettingsStore::SaveSettings(ProgramInfo::Title(), settings);

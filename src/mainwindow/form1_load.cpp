@@ -1,9 +1,13 @@
 // The main window's start-up and the Language menu.
 #include "mainwindow/form1.h"
 
+#include "languages/form1_texts.h"
 #include "languages/language.h"
+#include "languages/qt_translations.h"
+#include "layouts/layouts.h"
 #include "layouts/inifile.h"
 #include "mainwindow/functions.h"
+#include "mainwindow/stored_settings.h"
 #include "platform/forms.h"
 #include "platform/menu_item.h"
 #include "platform/grid_view.h"
@@ -13,6 +17,8 @@
 #include "platform/twips.h"
 #include "platform/window_order.h"
 #include "platform/text_editor_box.h"
+#include "sheets/crew_roles.h"
+#include "sheets/sheet_model.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,77 +26,62 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
 
-const QString kSettings = QStringLiteral("Settings");
-const QString kWindow = QStringLiteral("Settings\\Window");
+using StoredSettings::Item;
 
-QString ReadText(const QString& section, const QString& key, const QString& fallback)
+int ReadTwips(Item item)
 {
-    return SettingsStore::GetSetting(ProgramInfo::Title(), section, key, fallback);
-}
-
-bool ReadBool(const QString& section, const QString& key, bool fallback)
-{
-    return SettingsStore::GetSettingBool(ProgramInfo::Title(), section, key, fallback);
-}
-
-// A stored value that is no number gives the default, so no stored value can stop the start-up.
-double ReadNumber(const QString& section, const QString& key, double fallback)
-{
-    return Numbers::TextToNumber(ReadText(section, key, QString())).value_or(fallback);
-}
-
-int ReadTwips(const QString& section, const QString& key, int fallback)
-{
-    return Numbers::RoundHalfEven(ReadNumber(section, key, fallback));
+    return Numbers::RoundHalfEven(StoredSettings::ReadNumber(item));
 }
 
 // A window has a size.
-int ReadSize(const QString& section, const QString& key, int fallback)
+int ReadSize(Item item)
 {
-    const int twips = ReadTwips(section, key, fallback);
-    return twips > 0 ? twips : fallback;
+    const int twips = ReadTwips(item);
+    return twips > 0 ? twips : StoredSettings::Of(item).fallback.toInt();
 }
 
 // A column of width 0 would start hidden.
-double ReadColumnWidth(const QString& key, double fallback)
+double ReadColumnWidth(Item item)
 {
-    const double width = ReadNumber(kWindow, key, fallback);
-    return width > 0 ? width : fallback;
+    const double width = StoredSettings::ReadNumber(item);
+    return width > 0 ? width : StoredSettings::Of(item).fallback.toDouble();
+}
+
+// A stored size from another screen, or written by hand, still gives a window that fits this screen.
+QSize UsableSize(const QWidget& window, int width, int height)
+{
+    return Twips::FitWindowSize(QSize(width, height), Form1::MinimumWindowTwips, Twips::AvailableAreaTwips(&window));
 }
 
 // A place that lies off every screen is moved onto the screen nearest to it.
 void KeepOnScreen(QWidget& window)
 {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.isEmpty())
-        return;
+    QList<QRect> areas;
+    for (QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
     const QRect frame = window.frameGeometry();
-    // Enough of the title bar to grab it with the mouse.
-    const QRect grip(frame.topLeft(), QSize(std::min(frame.width(), 100), std::min(frame.height(), 20)));
-    for (QScreen* screen : screens)
-        if (screen->availableGeometry().intersects(grip))
-            return;
-    QScreen* nearest = screens.first();
-    qint64 best = -1;
-    for (QScreen* screen : screens) {
-        const QPoint d = screen->availableGeometry().center() - frame.center();
-        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
-        if (best < 0 || distance < best) {
-            best = distance;
-            nearest = screen;
-        }
-    }
-    const QRect area = nearest->availableGeometry();
-    const int left = std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width()));
-    const int top = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height()));
-    window.move(left, top);
+    const QPoint place = Twips::KeepOnScreen(frame.topLeft(), frame.size(), areas);
+    if (place != frame.topLeft())
+        window.move(place);
+}
+
+// The title cell's placeholder in the language, as the main window's title texts give it.
+QString TitlePlaceholderIn(int language)
+{
+    QString placeholder;
+    Languages::ApplyTexts(Languages::Form1TitleTexts(), language, [&placeholder](const QString& name, const QString& text) {
+        if (name != u"TitlePlaceholder")
+            return false;
+        placeholder = text;
+        return true;
+    });
+    return placeholder;
 }
 
 } // namespace
@@ -100,80 +91,70 @@ void Form1::Form1_Load()
     using Languages::Language;
     const QString programFolder = ProgramInfo::ProgramFolder();
 
-    const QSet<QString> KnownLanguages = {QStringLiteral("English"), QStringLiteral("German"),
-                                          QStringLiteral("Dutch"), QStringLiteral("Portuguese"),
-                                          QStringLiteral("BrazilPortuguese")};
-    Language = QStringLiteral("English");
+    Language = Languages::LanguageName(Languages::LangEnglish);
 
     // The settings, each with its default.
-    shared.InitLoadDir = ReadText(kSettings, QStringLiteral("InitLoadDir"), programFolder);
-    shared.InitSaveDir = ReadText(kSettings, QStringLiteral("InitSaveDir"), programFolder);
-    shared.InitSaveDir2 = ReadText(kSettings, QStringLiteral("InitSaveDir2"), programFolder);
-    shared.Layout = ReadText(kSettings, QStringLiteral("Layout"), QStringLiteral("Standard"));
+    shared.InitLoadDir = StoredSettings::ReadText(Item::InitLoadDir);
+    shared.InitSaveDir = StoredSettings::ReadText(Item::InitSaveDir);
+    shared.InitSaveDir2 = StoredSettings::ReadText(Item::InitSaveDir2);
+    shared.Layout = StoredSettings::ReadText(Item::Layout);
     // A layout kind of no known name would leave the window without any layout.
-    if (!QStringList({"Standard", "Layout1", "List only", "Costum"}).contains(shared.Layout))
-        shared.Layout = QStringLiteral("Standard");
-    shared.CostumLayout = ReadText(kSettings, QStringLiteral("CostumLayout"), QString());
+    if (shared.Layout != Layouts::KindStandard && shared.Layout != Layouts::KindLayout1
+        && shared.Layout != Layouts::KindListOnly && shared.Layout != Layouts::KindCostum)
+        shared.Layout = Layouts::KindStandard.toString();
+    shared.CostumLayout = StoredSettings::ReadText(Item::CostumLayout);
     // Held aside until the role-first order is restored, so that everything before sees name-first order.
-    const bool storedRoleSwitch = ReadBool(kSettings, QStringLiteral("RoleSwitch"), false);
-    struct Mark { MenuItem* item; const char* key; bool fallback; };
-    const Mark marks[] = {
-        {menu_appendcast, "AppendCast", false},
-        {menu_twopaths, "Separate Load/Save Paths", true},
-        {menu_twosavepaths, "Separate Cast/Crew Save Paths", false},
-        {menu_exportresetsflag, "ExportResetsFlag", true},
-        {menu_alwaysontop, "Always on top", false},
-        {menu_autosave, "AutoSave", false},
-        {menu_colornames, "ColorNames", true},
-        {menu_skipmiddlename, "SkipMiddleName", false},
-        {menu_removespaces, "RemoveSpaces", true},
-        {menu_saveboth, "SaveBoth", false},
-        {mProfiler3Mode, "Profiler3Mode", true},
-        {m_AppendtoFilename, "AppendToFilename", false},
+    const bool storedRoleSwitch = StoredSettings::ReadBool(Item::RoleSwitch);
+    const std::pair<MenuItem*, Item> marks[] = {
+        {menu_appendcast, Item::AppendCast},
+        {menu_twopaths, Item::SeparateLoadSavePaths},
+        {menu_twosavepaths, Item::SeparateCastCrewSavePaths},
+        {menu_exportresetsflag, Item::ExportResetsFlag},
+        {menu_alwaysontop, Item::AlwaysOnTop},
+        {menu_autosave, Item::AutoSave},
+        {menu_colornames, Item::ColorNames},
+        {menu_skipmiddlename, Item::SkipMiddleName},
+        {menu_removespaces, Item::RemoveSpaces},
+        {menu_saveboth, Item::SaveBoth},
+        {mProfiler3Mode, Item::Profiler3Mode},
+        {m_AppendtoFilename, Item::AppendToFilename},
     };
-    for (const Mark& mark : marks)
-        mark.item->setChecked(ReadBool(kSettings, QString::fromLatin1(mark.key), mark.fallback));
-    Language = ReadText(kSettings, QStringLiteral("Language"), QStringLiteral("default"));
+    for (const auto& [item, setting] : marks)
+        item->setChecked(StoredSettings::ReadBool(setting));
+    Language = StoredSettings::ReadText(Item::Language);
     // The box runs its Click at once when this ticks it, with the language just read.
-    const int localizedCrew = SettingsStore::GetSettingInt(ProgramInfo::Title(), kSettings,
-                                                           QStringLiteral("Localized Crew"), 0);
-    Forms::SetCheck(check_crewroleslocalized, localizedCrew == 1);
-    shared.CustomAppend = ReadText(kSettings, QStringLiteral("CustomAppend"), QString());
-    shared.ProfilerVersion = ReadText(kSettings, QStringLiteral("ProfilerVersion"), QStringLiteral("2.5"));
-    if (shared.ProfilerVersion != QLatin1String("2.4") && shared.ProfilerVersion != QLatin1String("2.5"))
-        shared.ProfilerVersion = QStringLiteral("2.5");
+    Forms::SetCheck(check_crewroleslocalized, StoredSettings::ReadInt(Item::LocalizedCrew) == 1);
+    shared.CustomAppend = StoredSettings::ReadText(Item::CustomAppend);
+    ReadProfilerVersion();
 
     // Nothing stored yet: the user's own language, where the program speaks it.
     if (Language == QLatin1String("default"))
         Language = functions::LanguageForLangId(ProgramInfo::UserDefaultLangID());
-    if (!KnownLanguages.contains(Language))
-        Language = QStringLiteral("English");
+    if (Languages::IndexOfLanguage(Language) < 0)
+        Language = Languages::LanguageName(Languages::LangEnglish);
 
     // Each size change runs Resize at once, and with it the built-in layout and its texts.
     WindowTwips& window = *WindowTwips::Of(this);
-    window.SetWidth(ReadSize(kWindow, QStringLiteral("Width"), 11580));
-    window.SetHeight(ReadSize(kWindow, QStringLiteral("Height"), 9780));
-    const int top = ReadTwips(kWindow, QStringLiteral("Top"), 500);
+    const QSize size = UsableSize(*this, ReadSize(Item::Width), ReadSize(Item::Height));
+    window.SetWidth(size.width());
+    window.SetHeight(size.height());
+    const int top = ReadTwips(Item::Top);
     window.MoveTwips(window.Left(), top);
-    window.MoveTwips(ReadTwips(kWindow, QStringLiteral("Left"), 2000), top);
+    window.MoveTwips(ReadTwips(Item::Left), top);
     KeepOnScreen(*this);
-    for (int column = 1; column <= 4; ++column) {
-        const double fallback = column == 4 ? 40 : 20;
-        SheetCast->Model().SetColumnWidth(column, ReadColumnWidth(QStringLiteral("ColumnWidth_Cast_%1").arg(column), fallback));
-    }
+    for (int column = 1; column <= 4; ++column)
+        SheetCast->Model().SetColumnWidth(column, ReadColumnWidth(StoredSettings::CastColumnWidth(column)));
     for (int column = 1; column <= 3; ++column)
-        SheetCrew->Model().SetColumnWidth(column, ReadColumnWidth(QStringLiteral("ColumnWidth_Crew_%1").arg(column), 20));
-    const double creditWidth = ReadColumnWidth(QStringLiteral("ColumnWidth_Crew_4"), 40);
-    if (Language != QLatin1String("English") && menu_localizedcrew->isChecked()) {
-        SheetCrew->Model().SetColumnHidden(4, true);
-        SheetCrew->Model().SetColumnWidth(5, creditWidth);
-        SheetCrew->Model().SetColumnHidden(5, false);
+        SheetCrew->Model().SetColumnWidth(column, ReadColumnWidth(StoredSettings::CrewColumnWidth(column)));
+    const double creditWidth = ReadColumnWidth(Item::ColumnWidthCrew4);
+    if (Language != Languages::LanguageName(Languages::LangEnglish) && menu_localizedcrew->isChecked()) {
+        SheetCrew->Model().SetColumnWidth(Sheets::LocalizedCreditColumn, creditWidth);
+        Sheets::ShowCreditColumn(SheetCrew->Model(), Sheets::LocalizedCreditColumn);
     } else {
-        SheetCrew->Model().SetColumnWidth(4, creditWidth);
-        SheetCrew->Model().SetColumnHidden(4, false);
+        SheetCrew->Model().SetColumnWidth(Sheets::CreditSubtypeColumn, creditWidth);
         // The column not shown keeps a real width, so that showing it later never shows it at width 0.
-        SheetCrew->Model().SetColumnWidth(5, creditWidth);
-        SheetCrew->Model().SetColumnHidden(5, true);
+        SheetCrew->Model().SetColumnWidth(Sheets::LocalizedCreditColumn, creditWidth);
+        Sheets::ShowCreditColumn(SheetCrew->Model(), Sheets::CreditSubtypeColumn);
     }
 
     shared.CastChanged = false;
@@ -185,15 +166,14 @@ void Form1::Form1_Load()
 
     // A command-line word counts only as the whole command line, in any letter case.
     const QString words = commandLine_.toLower();
-    const std::pair<const char*, const char*> languageWords[] = {
-        {"german", "German"}, {"english", "English"}, {"dutch", "Dutch"},
-        {"portuguese", "Portuguese"}, {"brazilportuguese", "BrazilPortuguese"}};
-    for (const auto& [word, language] : languageWords)
-        if (words == QLatin1String(word))
-            Language = QString::fromLatin1(language);
+    for (int language : {Languages::LangGerman, Languages::LangEnglish, Languages::LangDutch,
+                         Languages::LangPortuguese, Languages::LangBrazilPortuguese})
+        if (words == Languages::LanguageName(language).toLower())
+            Language = Languages::LanguageName(language);
+    Languages::InstallQtTranslations(Languages::IndexOfLanguage(Language));
 
     // The built-in layouts apply the texts themselves from Resize.
-    if (shared.Layout == QLatin1String("Costum"))
+    if (shared.Layout == Layouts::KindCostum)
         SetTextsForm1Current();
 
     functions::ShowHiddenFeatures(*this, false);
@@ -216,15 +196,9 @@ void Form1::Form1_Load()
 
     SetTopmost(menu_alwaysontop->isChecked());
 
-    shared.TitlePlaceholder = QStringLiteral("Enter Title here");
-    if (Language == QLatin1String("German"))
-        shared.TitlePlaceholder = QStringLiteral("Hier Titel eintragen");
-    else if (Language == QLatin1String("Dutch"))
-        shared.TitlePlaceholder = QStringLiteral("Hier titel invoeren");
-    else if (Language == QLatin1String("Portuguese") || Language == QLatin1String("BrazilPortuguese"))
-        shared.TitlePlaceholder = QStringLiteral("Inserir Título");
-    SheetCast->Model().SetValue(1, 2, shared.TitlePlaceholder);
-    SheetCrew->Model().SetValue(1, 2, shared.TitlePlaceholder);
+    shared.TitlePlaceholder = TitlePlaceholderIn(Languages::IndexOfLanguage(Language));
+    SheetCast->Model().SetValue(Sheets::TitleCell, shared.TitlePlaceholder);
+    SheetCrew->Model().SetValue(Sheets::TitleCell, shared.TitlePlaceholder);
 
     // The custom layouts: only a lower-case ".ini" counts. The folder gives no stable order here, so the
     // names are sorted.
@@ -233,7 +207,7 @@ void Form1::Form1_Load()
         if (file.endsWith(QLatin1String(".ini"), Qt::CaseSensitive))
             combo_layoutname->addItem(file.left(file.size() - 4));
 
-    if (shared.Layout == QLatin1String("Costum")) {
+    if (shared.Layout == Layouts::KindCostum) {
         const QString path = programFolder + QLatin1Char('/') + shared.CostumLayout + QStringLiteral(".ini");
         if (INIfile::ReadIniValue(QStringLiteral("Main"), QStringLiteral("Valid"), QString(), path) == QLatin1String("1")) {
             ApplyLayoutCustom();
@@ -279,15 +253,11 @@ void Form1::menu_brazilPortuguese_Click() { SetTextsForm1BrazilPortuguese(); }
 
 void Form1::SetTextsForm1Current()
 {
-    using Languages::Language;
-    if (Language == QLatin1String("English"))
-        SetTextsForm1English();
-    else if (Language == QLatin1String("German"))
-        SetTextsForm1German();
-    else if (Language == QLatin1String("Dutch"))
-        SetTextsForm1Dutch();
-    else if (Language == QLatin1String("Portuguese"))
-        SetTextsForm1Portuguese();
-    else if (Language == QLatin1String("BrazilPortuguese"))
-        SetTextsForm1BrazilPortuguese();
+    using Procedure = void (Form1::*)();
+    static constexpr Procedure procedures[Languages::LanguageCount] = {
+        &Form1::SetTextsForm1English, &Form1::SetTextsForm1German, &Form1::SetTextsForm1Dutch,
+        &Form1::SetTextsForm1Portuguese, &Form1::SetTextsForm1BrazilPortuguese};
+    const int language = Languages::IndexOfLanguage(Languages::Language);
+    if (language >= 0)
+        (this->*procedures[language])();
 }

@@ -1,30 +1,61 @@
 // Option marks, "Always on top", and the menu items that open the program's other windows.
 #include "mainwindow/form1.h"
 
-// The option marks come later.
-void Form1::menu_appendcast_Click() {}
-void Form1::check_append_Click() {}
-void Form1::menu_twopaths_Click() {}
-void Form1::menu_twosavepaths_Click() {}
-void Form1::menu_alwaysontop_Click() {}
-void Form1::menu_exportresetsflag_Click() {}
-void Form1::menu_autosave_Click() {}
-void Form1::menu_skipmiddlename_Click() {}
-void Form1::menu_removespaces_Click() {}
-void Form1::menu_saveboth_Click() {}
-void Form1::m_AppendtoFilename_Click() {}
+#include "platform/forms.h"
+#include "platform/menu_item.h"
 
-// The other windows come later.
-void Form1::menu_about_Click() {}
-void Form1::menu_changenotes_Click() {}
-void Form1::menu_help_Click() {}
-void Form1::menu_batchappend_Click() {}
-void Form1::menu_charset_Click() {}
-void Form1::menu_find_Click() {}
-void Form1::menu_findNext_Click() {}
-void Form1::menu_findreplace_Click() {}
-void Form1::menu_crypt_Click() {}
-void Form1::menu_setprofilerversion_Click() {}
+#include <QCheckBox>
+#include <QTimer>
 
-// The About window comes later; start-up places it over the main window, loaded and not shown.
-void Form1::PlaceAboutWindow() {}
+namespace {
+
+void Flip(MenuItem* item) { item->setChecked(!item->isChecked()); }
+
+} // namespace
+
+// A plain mark is the option itself; its readers look at it when they need it.
+void Form1::menu_twosavepaths_Click() { Flip(menu_twosavepaths); }
+void Form1::menu_exportresetsflag_Click() { Flip(menu_exportresetsflag); }
+void Form1::menu_skipmiddlename_Click() { Flip(menu_skipmiddlename); }
+void Form1::menu_removespaces_Click() { Flip(menu_removespaces); }
+void Form1::menu_saveboth_Click() { Flip(menu_saveboth); }
+void Form1::m_AppendtoFilename_Click() { Flip(m_AppendtoFilename); }
+
+// The reader looks at the box, so the box and the mark move together whichever the user takes; setting
+// the box runs its Click, which finds the mark already as it should be.
+void Form1::menu_appendcast_Click()
+{
+    const bool append = !menu_appendcast->isChecked();
+    menu_appendcast->setChecked(append);
+    Forms::SetCheck(check_append, append);
+}
+
+void Form1::check_append_Click() { menu_appendcast->setChecked(check_append->isChecked()); }
+
+// Separate cast and crew save paths only mean something while load and save paths are apart.
+void Form1::menu_twopaths_Click()
+{
+    if (menu_twopaths->isChecked()) {
+        menu_twopaths->setChecked(false);
+        menu_twosavepaths->setChecked(false);
+        menu_twosavepaths->setEnabled(false);
+    } else {
+        menu_twopaths->setChecked(true);
+        menu_twosavepaths->setEnabled(true);
+    }
+}
+
+void Form1::menu_alwaysontop_Click()
+{
+    Flip(menu_alwaysontop);
+    SetTopmost(menu_alwaysontop->isChecked());
+}
+
+void Form1::menu_autosave_Click()
+{
+    Flip(menu_autosave);
+    if (menu_autosave->isChecked())
+        Timer_autosave->start();
+    else
+        Timer_autosave->stop();
+}

@@ -1,6 +1,7 @@
 // The window settings: "Save Window Settings" and "Reset Window Settings".
 #include "mainwindow/form1.h"
 
+#include "mainwindow/stored_settings.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
 #include "platform/numbers.h"
@@ -12,7 +13,8 @@
 
 namespace {
 
-const QString kWindow = QStringLiteral("Settings\\Window");
+using StoredSettings::Entry;
+using StoredSettings::Item;
 
 // Halves go to the even neighbour: 20.5 is stored as 20, 21.5 as 22. A stored 0 would hide the column at
 // the next start, so a column narrower than half a unit is stored as 1.
@@ -47,8 +49,8 @@ void Form1::menu_savewindowsettings_Click()
 {
     const WindowTwips& window = *WindowTwips::Of(this);
     QList<SettingsStore::Setting> settings = {
-        {kWindow, QStringLiteral("Width"), QString::number(window.Width())},
-        {kWindow, QStringLiteral("Height"), QString::number(window.Height())},
+        Entry(Item::Width, QString::number(window.Width())),
+        Entry(Item::Height, QString::number(window.Height())),
     };
     // In the logical order first, middle, last name, role, whatever the order on screen, because the next
     // start begins in name-first order.
@@ -56,14 +58,12 @@ void Form1::menu_savewindowsettings_Click()
     const int castColumns[4] = {shared.RoleSwitch ? 2 : 1, shared.RoleSwitch ? 3 : 2, shared.RoleSwitch ? 4 : 3,
                                 shared.RoleSwitch ? 1 : 4};
     for (int i = 0; i < 4; ++i)
-        settings.append({kWindow, QStringLiteral("ColumnWidth_Cast_%1").arg(i + 1),
-                         StoredWidth(cast.ColumnWidth(castColumns[i]))});
+        settings.append(Entry(StoredSettings::CastColumnWidth(i + 1), StoredWidth(cast.ColumnWidth(castColumns[i]))));
     // The kept width, also of a hidden credit column: never the 0 a hidden column shows on screen.
     const Grid::GridModel& crew = SheetCrew->Model();
     const int crewColumns[4] = {1, 2, 3, menu_localizedcrew->isChecked() ? 5 : 4};
     for (int i = 0; i < 4; ++i)
-        settings.append({kWindow, QStringLiteral("ColumnWidth_Crew_%1").arg(i + 1),
-                         StoredWidth(crew.ColumnWidth(crewColumns[i]))});
+        settings.append(Entry(StoredSettings::CrewColumnWidth(i + 1), StoredWidth(crew.ColumnWidth(crewColumns[i]))));
     // A store that cannot be written keeps what it had; the window goes on as it is.
     SettingsStore::SaveSettings(ProgramInfo::Title(), settings);
 }

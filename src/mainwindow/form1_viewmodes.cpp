@@ -3,6 +3,7 @@
 #include "mainwindow/form1.h"
 
 #include "languages/language.h"
+#include "platform/grid_view.h"
 #include "platform/menu_item.h"
 #include "platform/text_editor_box.h"
 
@@ -32,7 +33,7 @@ void Form1::ProfilerMode()
     menu_markall->setVisible(false);
     menu_layout->setVisible(true);
     menu_styleconfigurator->setVisible(shared.HiddenFeaturesEnabled);
-    if (Languages::Language != QLatin1String("English"))
+    if (Languages::Language != Languages::LanguageName(Languages::LangEnglish))
         menu_localizedcrew->setVisible(true);
     if (ob_cast->isChecked()) {
         menu_viewcast->setEnabled(false);
@@ -51,8 +52,9 @@ void Form1::EditorMode()
     SetShown({menu_dvdprofiler, menu_import2profiler}, true);
     SetShown({dash8, dash9}, false);
     text_editor->setVisible(true);
-    // It covers the grids, which were made before it.
-    text_editor->raise();
+    // It covers the grids but not the buttons, which work in this view too.
+    SheetCast->stackUnder(text_editor);
+    SheetCrew->stackUnder(text_editor);
     menu_export->setVisible(false);
     menu_crypt->setEnabled(true);
     menu_findreplace->setEnabled(true);

@@ -26,4 +26,9 @@ void ShowHiddenFeatures(Form1& form, bool show);
 // Portuguese (Portugal) or Portuguese (Brazil); "English" for every other.
 QString LanguageForLangId(int langId);
 
+// The guard before a list is thrown away: for each list asked for whose changed flag is set, asks whether to
+// save it, and on Yes saves it through the save dialog. True means go on; false (Cancel, or a save that
+// did not happen) means stop.
+bool AskSaveChanges(Form1& form, bool checkCast, bool checkCrew);
+
 } // namespace functions

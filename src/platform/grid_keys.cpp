@@ -1,5 +1,7 @@
 #include "platform/grid_keys.h"
 
+#include <QKeyEvent>
+
 namespace Grid {
 
 int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers)
@@ -8,75 +10,96 @@ int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers)
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
         return key;
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return keypad ? 96 + (key - Qt::Key_0) : key;
+        return (keypad ? Key::Keypad0 : Key::Digit0) + (key - Qt::Key_0);
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return 112 + (key - Qt::Key_F1);
+        return Key::F1 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace: return Key::Backspace;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Backtab: return Key::Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Pause: return 19;
-    case Qt::Key_CapsLock: return 20;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Print: return 44;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Menu: return 93;
+    case Qt::Key_Enter: return Key::Enter;
+    case Qt::Key_Shift: return Key::Shift;
+    case Qt::Key_Control: return Key::Ctrl;
+    case Qt::Key_Alt: return Key::Alt;
+    case Qt::Key_Pause: return Key::Pause;
+    case Qt::Key_CapsLock: return Key::CapsLock;
+    case Qt::Key_Escape: return Key::Escape;
+    case Qt::Key_Space: return Key::Space;
+    case Qt::Key_PageUp: return Key::PageUp;
+    case Qt::Key_PageDown: return Key::PageDown;
+    case Qt::Key_End: return Key::End;
+    case Qt::Key_Home: return Key::Home;
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Print: return Key::PrintScreen;
+    case Qt::Key_Insert: return Key::Insert;
+    case Qt::Key_Delete: return Key::Delete;
+    case Qt::Key_Menu: return Key::Menu;
     // Shifted digits of a US keyboard.
-    case Qt::Key_ParenRight: return 48;
-    case Qt::Key_Exclam: return 49;
-    case Qt::Key_At: return 50;
-    case Qt::Key_NumberSign: return 51;
-    case Qt::Key_Dollar: return 52;
-    case Qt::Key_Percent: return 53;
-    case Qt::Key_AsciiCircum: return 54;
-    case Qt::Key_Ampersand: return 55;
-    case Qt::Key_Asterisk: return keypad ? 106 : 56;
-    case Qt::Key_ParenLeft: return 57;
-    case Qt::Key_Plus: return keypad ? 107 : 187;
-    case Qt::Key_Minus: return keypad ? 109 : 189;
-    case Qt::Key_Period: return keypad ? 110 : 190;
-    case Qt::Key_Slash: return keypad ? 111 : 191;
+    case Qt::Key_ParenRight: return Key::Digit0;
+    case Qt::Key_Exclam: return Key::Digit0 + 1;
+    case Qt::Key_At: return Key::Digit0 + 2;
+    case Qt::Key_NumberSign: return Key::Digit0 + 3;
+    case Qt::Key_Dollar: return Key::Digit0 + 4;
+    case Qt::Key_Percent: return Key::Digit0 + 5;
+    case Qt::Key_AsciiCircum: return Key::Digit0 + 6;
+    case Qt::Key_Ampersand: return Key::Digit0 + 7;
+    case Qt::Key_Asterisk: return keypad ? Key::KeypadMultiply : Key::Digit0 + 8;
+    case Qt::Key_ParenLeft: return Key::Digit0 + 9;
+    case Qt::Key_Plus: return keypad ? Key::KeypadAdd : Key::Plus;
+    case Qt::Key_Minus: return keypad ? Key::KeypadSubtract : Key::Minus;
+    case Qt::Key_Period: return keypad ? Key::KeypadDecimal : Key::Period;
+    case Qt::Key_Slash: return keypad ? Key::KeypadDivide : Key::Slash;
     case Qt::Key_Semicolon:
-    case Qt::Key_Colon: return 186;
-    case Qt::Key_Equal: return 187;
+    case Qt::Key_Colon: return Key::Semicolon;
+    case Qt::Key_Equal: return Key::Plus;
     case Qt::Key_Comma:
-    case Qt::Key_Less: return 188;
-    case Qt::Key_Underscore: return 189;
-    case Qt::Key_Greater: return 190;
-    case Qt::Key_Question: return 191;
+    case Qt::Key_Less: return Key::Comma;
+    case Qt::Key_Underscore: return Key::Minus;
+    case Qt::Key_Greater: return Key::Period;
+    case Qt::Key_Question: return Key::Slash;
     case Qt::Key_QuoteLeft:
-    case Qt::Key_AsciiTilde: return 192;
+    case Qt::Key_AsciiTilde: return Key::Grave;
     case Qt::Key_BracketLeft:
-    case Qt::Key_BraceLeft: return 219;
+    case Qt::Key_BraceLeft: return Key::BracketLeft;
     case Qt::Key_Backslash:
-    case Qt::Key_Bar: return 220;
+    case Qt::Key_Bar: return Key::Backslash;
     case Qt::Key_BracketRight:
-    case Qt::Key_BraceRight: return 221;
+    case Qt::Key_BraceRight: return Key::BracketRight;
     case Qt::Key_Apostrophe:
-    case Qt::Key_QuoteDbl: return 222;
+    case Qt::Key_QuoteDbl: return Key::Apostrophe;
     default: return 0;
     }
 }
 
 int ShiftState(Qt::KeyboardModifiers modifiers)
 {
-    return ((modifiers & Qt::ShiftModifier) ? 1 : 0) | ((modifiers & Qt::ControlModifier) ? 2 : 0)
-        | ((modifiers & Qt::AltModifier) ? 4 : 0);
+    return ((modifiers & Qt::ShiftModifier) ? ShiftMask::Shift : 0) | ((modifiers & Qt::ControlModifier) ? ShiftMask::Ctrl : 0)
+        | ((modifiers & Qt::AltModifier) ? ShiftMask::Alt : 0);
+}
+
+int KeyCodeOf(const QKeyEvent& event)
+{
+    return VirtualKeyCode(event.key(), event.modifiers());
+}
+
+int ShiftStateOf(const QKeyEvent& event)
+{
+    const int shift = ShiftState(event.modifiers());
+    return event.key() == Qt::Key_Backtab ? (shift | ShiftMask::Shift) : shift;
+}
+
+int MouseButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return MouseButton::Left;
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::None;
+    }
 }
 
 } // namespace Grid

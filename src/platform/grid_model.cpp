@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -13,72 +14,9 @@ namespace {
 constexpr double DefaultColumnWidth = 8.43;  // the spreadsheet default: 64 px, 48 pt
 constexpr double MaxColumnWidth = 255.0;
 
-// The standard palette, indexes 1 to 56, as RGB (0xRRGGBB) for reading.
-constexpr int PaletteRgb[56] = {
-    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,
-    0x800000, 0x008000, 0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080,
-    0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF,
-    0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000, 0x008080, 0x0000FF,
-    0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
-    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,
-    0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333,
-};
-
-int RgbToBgr(int rgb)
-{
-    return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-}
-
 QColor BgrToQColor(int bgr)
 {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
-int ParseRowNumber(QStringView digits)
-{
-    if (digits.isEmpty() || digits.size() > 9)
-        return 0;
-    int n = 0;
-    for (QChar c : digits) {
-        if (c < u'0' || c > u'9')
-            return 0;
-        n = n * 10 + (c.unicode() - u'0');
-    }
-    return n;
-}
-
-// One side of an address: letters, digits or both, each with an optional "$".
-struct AddressPart {
-    int column = 0;
-    int row = 0;
-    bool ok = false;
-};
-
-AddressPart ParsePart(QStringView part)
-{
-    AddressPart result;
-    int i = 0;
-    if (i < part.size() && part[i] == u'$')
-        ++i;
-    int letterStart = i;
-    while (i < part.size() && part[i].isLetter() && part[i].unicode() < 128)
-        ++i;
-    QStringView letters = part.mid(letterStart, i - letterStart);
-    if (i < part.size() && part[i] == u'$')
-        ++i;
-    QStringView digits = part.mid(i);
-    if (!letters.isEmpty()) {
-        result.column = ColumnNumber(letters);
-        if (result.column == 0)
-            return result;
-    }
-    if (!digits.isEmpty()) {
-        result.row = ParseRowNumber(digits);
-        if (result.row == 0)
-            return result;
-    }
-    result.ok = !letters.isEmpty() || !digits.isEmpty();
-    return result;
 }
 
 // Sort key: case-blind, accents after their base letter. ASCII text needs no decomposition.
@@ -86,6 +24,7 @@ struct SortKey {
     QString primary;
     QString secondary;
     bool empty = false;
+    bool ascii = false;  // secondary equals primary
 };
 
 SortKey MakeSortKey(const QString& text)
@@ -98,6 +37,7 @@ SortKey MakeSortKey(const QString& text)
     key.secondary = text.toCaseFolded();
     if (ascii) {
         key.primary = key.secondary;
+        key.ascii = true;
         return key;
     }
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
@@ -111,92 +51,6 @@ SortKey MakeSortKey(const QString& text)
 }
 
 } // namespace
-
-int ColumnNumber(QStringView letters)
-{
-    if (letters.isEmpty() || letters.size() > 3)
-        return 0;
-    int n = 0;
-    for (QChar c : letters) {
-        char16_t u = c.toUpper().unicode();
-        if (u < u'A' || u > u'Z')
-            return 0;
-        n = n * 26 + (u - u'A' + 1);
-    }
-    return n;
-}
-
-QString ColumnName(int column)
-{
-    QString name;
-    while (column > 0) {
-        int rest = (column - 1) % 26;
-        name.prepend(QChar(u'A' + rest));
-        column = (column - 1) / 26;
-    }
-    return name;
-}
-
-std::optional<Range> ParseAddress(QStringView address, int rowCount, int columnCount)
-{
-    address = address.trimmed();
-    if (address.isEmpty())
-        return std::nullopt;
-    const qsizetype colon = address.indexOf(u':');
-    QStringView first = colon < 0 ? address : address.left(colon);
-    QStringView second = colon < 0 ? address : address.mid(colon + 1);
-    if (second.contains(u':'))
-        return std::nullopt;
-    AddressPart a = ParsePart(first);
-    AddressPart b = ParsePart(second);
-    if (!a.ok || !b.ok)
-        return std::nullopt;
-    Range r;
-    const bool aWholeColumn = a.row == 0, bWholeColumn = b.row == 0;
-    const bool aWholeRow = a.column == 0, bWholeRow = b.column == 0;
-    if (aWholeColumn != bWholeColumn || aWholeRow != bWholeRow)
-        return std::nullopt;
-    if (aWholeColumn) {  // "D:D": whole columns
-        if (colon < 0)
-            return std::nullopt;
-        r = Range::Block(1, std::min(a.column, b.column), rowCount, std::max(a.column, b.column));
-    } else if (aWholeRow) {  // "3:3": whole rows
-        if (colon < 0)
-            return std::nullopt;
-        r = Range::Block(std::min(a.row, b.row), 1, std::max(a.row, b.row), columnCount);
-    } else {
-        r = Range::Block(std::min(a.row, b.row), std::min(a.column, b.column), std::max(a.row, b.row),
-                         std::max(a.column, b.column));
-    }
-    if (r.bottom > rowCount || r.right > columnCount)
-        return std::nullopt;
-    return r;
-}
-
-QString AddressOf(const Range& range)
-{
-    if (!range.IsValid())
-        return QString();
-    QString first = ColumnName(range.left) + QString::number(range.top);
-    if (range.IsSingleCell())
-        return first;
-    return first + u':' + ColumnName(range.right) + QString::number(range.bottom);
-}
-
-int PaletteColor(int index)
-{
-    if (index < 1 || index > 56)
-        return -1;
-    return RgbToBgr(PaletteRgb[index - 1]);
-}
-
-int PaletteIndexOf(int bgr)
-{
-    for (int i = 1; i <= 56; ++i)
-        if (PaletteColor(i) == bgr)
-            return i;
-    return 0;
-}
 
 int CharsToPixels(double chars, int maxDigitWidth)
 {
@@ -665,27 +519,74 @@ void GridModel::ClearRows(int row, int count)
 
 void GridModel::SortRows(int firstRow, int lastRow, int keyColumn, SortOrder order)
 {
+    SortRows(firstRow, lastRow, std::vector<int>{keyColumn}, order);
+}
+
+void GridModel::SortRows(int firstRow, int lastRow, const std::vector<int>& keyColumns, SortOrder order)
+{
     firstRow = std::max(firstRow, 1);
     lastRow = std::min(lastRow, m_rowCount);
-    if (firstRow >= lastRow || keyColumn < 1 || keyColumn > m_columnCount)
+    if (firstRow >= lastRow || keyColumns.empty())
         return;
+    for (int column : keyColumns)
+        if (column < 1 || column > m_columnCount)
+            return;
     m_cutCount = 0;
     const int n = lastRow - firstRow + 1;
-    std::vector<SortKey> keys(n);
-    for (int i = 0; i < n; ++i)
-        keys[i] = MakeSortKey(Value(firstRow + i, keyColumn));
+    const size_t levels = keyColumns.size();
+    const bool descending = order == SortOrder::Descending;
+
+    // Each key column becomes a rank per row, so the sort itself compares numbers. Lists repeat names a
+    // lot: each distinct text is folded and compared once.
+    std::vector<int> ranks(size_t(n) * levels);
+    for (size_t k = 0; k < levels; ++k) {
+        QHash<QString, int> ids;
+        std::vector<SortKey> distinct;
+        std::vector<int> rowIds(n);
+        for (int i = 0; i < n; ++i) {
+            const QString& text = CellAt(firstRow + i, keyColumns[k]).text;
+            auto it = ids.constFind(text);
+            if (it == ids.constEnd()) {
+                it = ids.insert(text, int(distinct.size()));
+                distinct.push_back(MakeSortKey(text));
+            }
+            rowIds[i] = *it;
+        }
+        const auto compare = [&](int a, int b) {
+            const SortKey& ka = distinct[a];
+            const SortKey& kb = distinct[b];
+            int cmp = ka.primary.compare(kb.primary);
+            // Two ASCII keys that match in the first compare match in the second.
+            if (cmp == 0 && !(ka.ascii && kb.ascii))
+                cmp = ka.secondary.compare(kb.secondary);
+            return cmp;
+        };
+        std::vector<int> sortedIds(distinct.size());
+        std::iota(sortedIds.begin(), sortedIds.end(), 0);
+        std::sort(sortedIds.begin(), sortedIds.end(), [&](int a, int b) {
+            if (distinct[a].empty || distinct[b].empty)
+                return !distinct[a].empty && distinct[b].empty;
+            const int cmp = compare(a, b);
+            return descending ? cmp > 0 : cmp < 0;
+        });
+        std::vector<int> rankOf(distinct.size());
+        int rank = 0;
+        for (size_t s = 0; s < sortedIds.size(); ++s) {
+            if (s > 0 && (distinct[sortedIds[s]].empty != distinct[sortedIds[s - 1]].empty ||
+                          compare(sortedIds[s], sortedIds[s - 1]) != 0))
+                ++rank;
+            rankOf[sortedIds[s]] = rank;
+        }
+        for (int i = 0; i < n; ++i)
+            ranks[size_t(i) * levels + k] = rankOf[rowIds[i]];
+    }
+
     std::vector<int> permutation(n);
     std::iota(permutation.begin(), permutation.end(), 0);
-    const bool descending = order == SortOrder::Descending;
     std::stable_sort(permutation.begin(), permutation.end(), [&](int a, int b) {
-        const SortKey& ka = keys[a];
-        const SortKey& kb = keys[b];
-        if (ka.empty || kb.empty)
-            return !ka.empty && kb.empty;
-        int cmp = ka.primary.compare(kb.primary);
-        if (cmp == 0)
-            cmp = ka.secondary.compare(kb.secondary);
-        return descending ? cmp > 0 : cmp < 0;
+        const int* ra = &ranks[size_t(a) * levels];
+        const int* rb = &ranks[size_t(b) * levels];
+        return std::lexicographical_compare(ra, ra + levels, rb, rb + levels);
     });
     std::vector<Row> sorted;
     sorted.reserve(n);

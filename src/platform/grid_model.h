@@ -1,10 +1,13 @@
 #pragma once
 // The cells of one spreadsheet grid, without any widget: text exactly as put, font colours per cell, a fill
-// colour per row, column widths in character units with a hidden flag kept apart from the width, A1
-// addresses, block operations, whole-row moves, stable sort, fill down, find and batched updates.
+// colour per row, column widths in character units with a hidden flag kept apart from the width, block
+// operations on A1 ranges (grid_address.h), whole-row moves, stable sort, fill down, find and batched updates.
 //
 // Rows and columns count from 1, as in A1 notation. Every bulk operation emits one change notification;
 // with screen updating off, all changes up to switching it on again emit one.
+
+#include "platform/grid_address.h"
+#include "platform/grid_palette.h"
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -15,57 +18,6 @@
 #include <vector>
 
 namespace Grid {
-
-inline constexpr int MaxRows = 10000;
-inline constexpr int MaxColumns = 26;  // A to Z
-
-// A block of cells, 1-based, inclusive. A default Range is invalid; operations ignore invalid ranges.
-struct Range {
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-
-    static constexpr Range Cell(int row, int column) { return {row, column, row, column}; }
-    static constexpr Range Block(int top, int left, int bottom, int right) { return {top, left, bottom, right}; }
-
-    constexpr bool IsValid() const { return top >= 1 && left >= 1 && bottom >= top && right >= left; }
-    // Row and column of the first cell.
-    constexpr int Row() const { return top; }
-    constexpr int Column() const { return left; }
-    constexpr int RowCount() const { return IsValid() ? bottom - top + 1 : 0; }
-    constexpr int ColumnCount() const { return IsValid() ? right - left + 1 : 0; }
-    constexpr bool Contains(int row, int column) const
-    {
-        return IsValid() && row >= top && row <= bottom && column >= left && column <= right;
-    }
-    constexpr bool IsSingleCell() const { return IsValid() && top == bottom && left == right; }
-    // The block moved by rows and columns; may leave the sheet (then invalid).
-    constexpr Range Offset(int rows, int columns) const
-    {
-        return {top + rows, left + columns, bottom + rows, right + columns};
-    }
-    // The first cell alone.
-    constexpr Range FirstCell() const { return Cell(top, left); }
-    constexpr bool operator==(const Range&) const = default;
-};
-
-// "A" -> 1, "Z" -> 26, "AA" -> 27; 0 for anything else.
-int ColumnNumber(QStringView letters);
-// 1 -> "A", 27 -> "AA"; "" for 0 or less.
-QString ColumnName(int column);
-
-// "B1", "A4:E10000", "D:D", "D:E", "3:3", "4:10", "$B$1"; checked against the given size. No value for
-// anything else.
-std::optional<Range> ParseAddress(QStringView address, int rowCount = MaxRows, int columnCount = MaxColumns);
-// The A1 text of a range: "B1" for one cell, "A4:E10000" otherwise.
-QString AddressOf(const Range& range);
-
-// The standard 56-colour palette, as 0xBBGGRR numbers; index 0 (none/automatic) and indexes outside 1-56
-// give -1.
-int PaletteColor(int index);
-// The first palette index with this 0xBBGGRR colour; 0 when there is none.
-int PaletteIndexOf(int bgr);
 
 // Column width conversion, as spreadsheets draw it: pixels = chars * maxDigitWidth rounded, plus 5 of padding.
 int CharsToPixels(double chars, int maxDigitWidth);
@@ -170,6 +122,9 @@ public:
     // --- sort, fill down, find ---
     // Stable sort of the whole rows first..last by the text of one column.
     void SortRows(int firstRow, int lastRow, int keyColumn, SortOrder order = SortOrder::Ascending);
+    // The same by several columns, the first leading: one pass that gives what stable sorts by the last
+    // key column first, the first key column last would give.
+    void SortRows(int firstRow, int lastRow, const std::vector<int>& keyColumns, SortOrder order = SortOrder::Ascending);
     // The top row of the block is copied into the rest; a one-row block takes the row above it. Values and
     // cell formats; row fills stay.
     void FillDown(const Range& range);
@@ -180,7 +135,7 @@ public:
 
     // --- batched updates ---
     bool ScreenUpdating() const { return m_screenUpdating; }
-    // Off: changes are gathered; on again: one notification for all of them.
+    // Off: changes are gathered; on again: one notification for all of them. Prefer UpdateBatch.
     void SetScreenUpdating(bool on);
 
     // QAbstractTableModel
@@ -226,6 +181,30 @@ private:
     std::vector<int> m_pendingColumns;
     int m_cutRow = 0;
     int m_cutCount = 0;
+};
+
+// Screen updating off for a scope. It puts back the state it found rather than switching updating on, so a
+// batch inside another one leaves the outer batch gathering.
+class UpdateBatch {
+public:
+    explicit UpdateBatch(GridModel& model) : m_model(&model), m_previous(model.ScreenUpdating())
+    {
+        model.SetScreenUpdating(false);
+    }
+    ~UpdateBatch() { Release(); }
+    // The previous state back now rather than at the end of the scope; the end of the scope then does nothing.
+    void Release()
+    {
+        if (m_model)
+            m_model->SetScreenUpdating(m_previous);
+        m_model = nullptr;
+    }
+    UpdateBatch(const UpdateBatch&) = delete;
+    UpdateBatch& operator=(const UpdateBatch&) = delete;
+
+private:
+    GridModel* m_model;
+    bool m_previous;
 };
 
 } // namespace Grid

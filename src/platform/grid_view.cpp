@@ -1,29 +1,69 @@
 #include "platform/grid_view.h"
 
+#include "platform/clipboard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace Grid {
 
-// Draws the active cell and routes the editor's events to the view; values pass through the view only.
+namespace {
+
+// The active cell's frame, also around the open editor.
+void DrawActiveFrame(QPainter* painter, const QRect& cell)
+{
+    painter->save();
+    painter->setPen(QPen(Qt::black, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(cell.adjusted(1, 1, -1, -1));
+    painter->restore();
+}
+
+// A light tint of the highlight over the cell's own fill, so that selected names keep their colours.
+QColor SelectionTint(const QColor& fill, const QColor& highlight)
+{
+    constexpr double share = 0.25;
+    return QColor::fromRgbF(float(fill.redF() * (1 - share) + highlight.redF() * share),
+                            float(fill.greenF() * (1 - share) + highlight.greenF() * share),
+                            float(fill.blueF() * (1 - share) + highlight.blueF() * share));
+}
+
+} // namespace
+
+GridCellEditor::GridCellEditor(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    setTextMargins(1, 0, 1, 0);  // clear of the frame
+    // A right click shows the grid's menu, as it does on the cells.
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void GridCellEditor::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    DrawActiveFrame(&painter, rect());
+}
+
+// Draws the cells as a spreadsheet does and routes the editor's events to the view; values pass through the
+// view only.
 class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(GridView* view) : QStyledItemDelegate(view), m_view(view) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override
     {
-        auto* editor = new GridCellEditor(parent);
-        editor->setFrame(false);
-        return editor;
+        return new GridCellEditor(parent);
     }
     // The view fills the editor when it opens; a model change while editing must not overwrite the typing.
     void setEditorData(QWidget*, const QModelIndex&) const override {}
@@ -32,29 +72,171 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyleOptionViewItem opt = option;
-        opt.state &= ~QStyle::State_HasFocus;
-        const bool active = m_view->IsActiveIndex(index);
-        if (active) {
-            // The active cell shows unselected inside its selection; the view has painted the row's highlight.
-            opt.state &= ~QStyle::State_Selected;
-            const QVariant fill = index.data(Qt::BackgroundRole);
-            painter->fillRect(option.rect, fill.isValid() ? fill.value<QColor>() : option.palette.color(QPalette::Base));
-        }
-        QStyledItemDelegate::paint(painter, opt, index);
-        if (active) {
-            painter->save();
-            painter->setPen(QPen(Qt::black, 2));
-            painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
-            painter->restore();
-        }
+        QStyledItemDelegate::paint(painter, option, index);
+        if (m_view->IsActiveIndex(index))
+            DrawActiveFrame(painter, option.rect);
     }
 
-    bool eventFilter(QObject* object, QEvent* event) override { return m_view->FilterEditorEvent(object, event); }
+    // The option a cell is drawn with: its font, colour, alignment and its fill with the selection's tint.
+    void CellOption(QStyleOptionViewItem* option, const QModelIndex& index) const { initStyleOption(option, index); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        return m_view && m_view->FilterEditorEvent(object, event);
+    }
+    // The editor still has events while the view's base classes tear down.
+    void Detach() { m_view = nullptr; }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const bool selected = option->state & QStyle::State_Selected;
+        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        if (!selected)
+            return;
+        // Over the view's highlight of the selected cells; the active cell shows unselected inside them.
+        const QColor fill = option->backgroundBrush.style() != Qt::NoBrush ? option->backgroundBrush.color()
+                                                                           : option->palette.color(QPalette::Base);
+        option->backgroundBrush = m_view->IsActiveIndex(index)
+                                      ? fill
+                                      : SelectionTint(fill, option->palette.color(QPalette::Highlight));
+    }
 
 private:
     GridView* m_view;
 };
+
+// The frozen rows, drawn over the top of the cells. Its columns follow the grid's at every scroll position:
+// its own scrolling never moves them.
+class FrozenBand : public QTableView {
+public:
+    explicit FrozenBand(GridView* grid) : QTableView(grid->viewport()), m_grid(grid) {}
+
+protected:
+    void scrollContentsBy(int, int) override { m_grid->SyncBandOffset(); }
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
+        m_grid->SyncBandOffset();
+    }
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    GridView* m_grid;
+};
+
+namespace {
+
+// Text that does not fit its cell runs on into the empty cells to its right, over their grid lines, as in
+// spreadsheets; right-aligned text keeps to its cell.
+void PaintOverflowingText(QTableView& view, const GridView& grid, const GridDelegate& delegate, QPainter& painter,
+                          const QRect& area, const QStyleOptionViewItem& baseOption)
+{
+    const QAbstractItemModel* model = view.model();
+    const int rows = model->rowCount();
+    const int columns = model->columnCount();
+    if (rows == 0 || columns == 0)
+        return;
+    const int firstRow = std::max(0, view.rowAt(area.top()));
+    int lastRow = view.rowAt(area.bottom());
+    if (lastRow < 0)
+        lastRow = rows - 1;
+    int firstColumn = view.columnAt(0);
+    if (firstColumn < 0)
+        return;
+    int lastColumn = view.columnAt(view.viewport()->width() - 1);
+    if (lastColumn < 0)
+        lastColumn = columns - 1;
+    const int gridLine = view.showGrid() ? 1 : 0;
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const Range active = grid.ActiveCell();
+
+    auto cellRect = [&](int row, int column) {
+        return QRect(view.columnViewportPosition(column), view.rowViewportPosition(row),
+                     view.columnWidth(column) - gridLine, view.rowHeight(row) - gridLine);
+    };
+    auto optionOf = [&](const QModelIndex& index, const QRect& rect) {
+        QStyleOptionViewItem option = baseOption;
+        option.rect = rect;
+        option.state |= QStyle::State_Enabled;
+        if (view.selectionModel() && view.selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        delegate.CellOption(&option, index);
+        return option;
+    };
+
+    painter.save();
+    painter.setClipRect(area);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (view.isColumnHidden(column))
+                continue;
+            const QModelIndex index = model->index(row, column);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty())
+                continue;
+            // Text runs on only into an empty neighbour: a full list mostly has none, so look there first.
+            int neighbour = column + 1;
+            while (neighbour < columns && view.isColumnHidden(neighbour))
+                ++neighbour;
+            if (neighbour >= columns || !model->index(row, neighbour).data(Qt::DisplayRole).toString().isEmpty())
+                continue;
+            const QRect own = cellRect(row, column);
+            const QStyleOptionViewItem option = optionOf(index, own);
+            if (!(option.displayAlignment & Qt::AlignLeft))
+                continue;
+            const int needed = QFontMetrics(option.font).horizontalAdvance(text) + 2 * margin;
+            if (needed <= own.width())
+                continue;
+            int last = column;
+            for (int next = column + 1; next < columns && cellRect(row, last).right() - own.left() + 1 < needed;
+                 ++next) {
+                if (view.isColumnHidden(next))
+                    continue;
+                if (!model->index(row, next).data(Qt::DisplayRole).toString().isEmpty())
+                    break;
+                last = next;
+            }
+            if (last == column)
+                continue;
+            // The cells it runs over, with the grid lines between them, take their own fill again.
+            for (int c = column; c <= last; ++c) {
+                if (view.isColumnHidden(c))
+                    continue;
+                QRect rect = cellRect(row, c);
+                if (c < last)
+                    rect.setRight(rect.right() + gridLine);
+                const QStyleOptionViewItem cell = optionOf(model->index(row, c), rect);
+                painter.fillRect(rect, cell.backgroundBrush.style() != Qt::NoBrush ? cell.backgroundBrush
+                                                                                   : option.palette.base());
+            }
+            const QRect span(own.topLeft(), cellRect(row, last).bottomRight());
+            painter.save();
+            painter.setClipRect(span.intersected(area));
+            painter.setFont(option.font);
+            painter.setPen(option.palette.color(QPalette::Text));
+            painter.drawText(span.adjusted(margin, 0, -margin, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                             text);
+            painter.restore();
+            if (active.Row() == row + 1 && active.Column() - 1 >= column && active.Column() - 1 <= last)
+                DrawActiveFrame(&painter, cellRect(row, active.Column() - 1));
+            column = last;
+        }
+    }
+    painter.restore();
+}
+
+} // namespace
+
+void FrozenBand::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    PaintOverflowingText(*this, *m_grid, *m_grid->m_delegate, painter, event->rect(), option);
+}
 
 GridView::GridView(QWidget* parent, int rowCount, int columnCount)
     : QTableView(parent), m_model(new GridModel(rowCount, columnCount, this)), m_delegate(new GridDelegate(this))
@@ -81,7 +263,9 @@ GridView::GridView(QWidget* parent, int rowCount, int columnCount)
     horizontalHeader()->viewport()->installEventFilter(this);
     verticalHeader()->viewport()->installEventFilter(this);
 
-    m_frozen = new QTableView(viewport());
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+
+    m_frozen = new FrozenBand(this);
     m_frozen->setModel(m_model);
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setItemDelegate(m_delegate);
@@ -102,6 +286,7 @@ GridView::GridView(QWidget* parent, int rowCount, int columnCount)
     m_frozenHeader->setModel(m_model);
     m_frozenHeader->setSectionResizeMode(QHeaderView::Fixed);
     m_frozenHeader->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    m_frozenHeader->setDefaultAlignment(Qt::AlignCenter);
     m_frozenHeader->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_frozenHeader->hide();
 
@@ -111,15 +296,19 @@ GridView::GridView(QWidget* parent, int rowCount, int columnCount)
     m_titleBar->setBackgroundRole(QPalette::Mid);
     m_titleBar->hide();
 
-    connect(m_model, &GridModel::ColumnLayoutChanged, this, &GridView::SyncColumn);
+    connect(m_model, &GridModel::ColumnLayoutChanged, this, &GridView::FitListColumns);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+        // The headings decide which columns are the list.
+        if (m_frozenRows > 0 && topLeft.row() < m_frozenRows && bottomRight.row() >= m_frozenRows - 1)
+            FitListColumns();
+    });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
         if (m_syncingWidths)
             return;
         // A width dragged by the user; dragging it shut hides the column as a width of 0 does.
         m_model->SetColumnWidth(logical + 1, newSize <= 5 ? 0.0 : PixelsToChars(newSize, MaxDigitWidth()));
-        SyncColumn(logical + 1);
+        FitListColumns();
     });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_frozen->horizontalScrollBar(), &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { LayoutOverlays(); });
     connect(qApp, &QApplication::focusChanged, this, &GridView::OnFocusChanged);
 
@@ -129,6 +318,7 @@ GridView::GridView(QWidget* parent, int rowCount, int columnCount)
 
 GridView::~GridView()
 {
+    m_delegate->Detach();
     disconnect(qApp, &QApplication::focusChanged, this, &GridView::OnFocusChanged);
 }
 
@@ -153,16 +343,50 @@ int GridView::MaxDigitWidth() const
 
 // --- columns ---
 
+int GridView::StoredColumnPixels(int column) const
+{
+    return CharsToPixels(m_model->ColumnWidth(column), MaxDigitWidth());
+}
+
+int GridView::LastListColumn() const
+{
+    int lastShown = 0;
+    for (int c = m_model->ColumnCount(); c >= 1; --c) {
+        if (m_model->ColumnHidden(c))
+            continue;
+        if (!lastShown)
+            lastShown = c;
+        if (m_frozenRows > 0 && !m_model->Value(m_frozenRows, c).isEmpty())
+            return c;
+    }
+    return lastShown;
+}
+
+// The list's last column reaches the right edge, narrower or wider than its stored width, so that the
+// whole list is in view; when that would leave it less than half its width it keeps its width.
+int GridView::DrawnColumnWidth(int column) const
+{
+    const int stored = StoredColumnPixels(column);
+    if (column != LastListColumn())
+        return stored;
+    int left = 0;
+    for (int c = 1; c < column; ++c)
+        if (!m_model->ColumnHidden(c))
+            left += StoredColumnPixels(c);
+    const int room = viewport()->width() - left;
+    return room >= (stored + 1) / 2 ? room : stored;
+}
+
 void GridView::SyncColumn(int column)
 {
     if (column < 1 || column > m_model->ColumnCount())
         return;
     m_syncingWidths = true;
     const bool hidden = m_model->ColumnHidden(column);
-    const int pixels = CharsToPixels(m_model->ColumnWidth(column), MaxDigitWidth());
-    for (QTableView* view : {static_cast<QTableView*>(this), m_frozen}) {
+    const int pixels = DrawnColumnWidth(column);
+    for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(m_frozen)}) {
         view->setColumnHidden(column - 1, hidden);
-        if (!hidden)
+        if (!hidden && view->columnWidth(column - 1) != pixels)
             view->setColumnWidth(column - 1, pixels);
     }
     m_syncingWidths = false;
@@ -174,6 +398,42 @@ void GridView::SyncAllColumns()
 {
     for (int c = 1; c <= m_model->ColumnCount(); ++c)
         SyncColumn(c);
+}
+
+// Any column may have been the list's last one, or may have become it.
+void GridView::FitListColumns()
+{
+    if (m_frozen)
+        SyncAllColumns();
+}
+
+void GridView::SyncBandOffset()
+{
+    if (!m_frozen)
+        return;
+    m_frozen->horizontalHeader()->setOffset(horizontalHeader()->offset());
+    m_frozen->verticalHeader()->setOffset(0);
+    m_frozen->viewport()->update();
+}
+
+void GridView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    SyncBandOffset();
+}
+
+void GridView::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    PaintOverflowingText(*this, *this, *m_delegate, painter, event->rect(), option);
+}
+
+bool GridView::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
 }
 
 void GridView::changeEvent(QEvent* event)
@@ -204,6 +464,7 @@ void GridView::SetTitleBar(const QString& text)
 void GridView::SetFrozenRows(int rows)
 {
     m_frozenRows = std::clamp(rows, 0, std::min(3, m_model->RowCount() - 1));
+    FitListColumns();
     LayoutOverlays();
     viewport()->update();
 }
@@ -224,21 +485,30 @@ bool GridView::FrozenBandShown() const
 void GridView::updateGeometries()
 {
     QTableView::updateGeometries();
-    if (m_titleBar && !m_titleBarText.isEmpty()) {
-        // Room for the title bar above the column header.
-        const int bar = fontMetrics().height() + 6;
-        const int headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
-        const QMargins m = viewportMargins();
-        if (m.top() != headerHeight + bar)
-            setViewportMargins(m.left(), headerHeight + bar, m.right(), m.bottom());
+    const bool titled = m_titleBar && !m_titleBarText.isEmpty();
+    // Room for the title bar above the column header, and a list area of whole rows, so that at the end of
+    // the list the last row ends at the bottom edge and no part row shows under the frozen rows.
+    const int bar = titled ? fontMetrics().height() + 6 : 0;
+    const int headerHeight = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->height();
+    const QMargins m = viewportMargins();
+    const int area = viewport()->height() + m.top() + m.bottom() - headerHeight - bar;
+    const int row = verticalHeader()->defaultSectionSize();
+    const int slack = row > 0 && area > row ? area % row : 0;
+    const QMargins wanted(m.left(), headerHeight + bar, m.right(), slack);
+    if (wanted != m)
+        setViewportMargins(wanted);
+    if (titled || slack) {
         const QRect vg = viewport()->geometry();
         const int headerWidth = verticalHeader()->isHidden() ? 0 : verticalHeader()->width();
         horizontalHeader()->setGeometry(vg.left(), vg.top() - headerHeight, vg.width(), headerHeight);
         verticalHeader()->setGeometry(vg.left() - headerWidth, vg.top(), headerWidth, vg.height());
         for (QAbstractButton* corner : findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
             corner->setGeometry(vg.left() - headerWidth, vg.top() - headerHeight, headerWidth, headerHeight);
-        m_titleBar->setGeometry(frameWidth(), frameWidth(), width() - 2 * frameWidth(), bar);
     }
+    if (titled)
+        m_titleBar->setGeometry(frameWidth(), frameWidth(), width() - 2 * frameWidth(), bar);
+    FitListColumns();
+    SyncBandOffset();
     LayoutOverlays();
 }
 
@@ -257,13 +527,18 @@ void GridView::LayoutOverlays()
     if (shown) {
         m_frozen->setGeometry(0, 0, viewport()->width(), band);
         m_frozen->verticalScrollBar()->setValue(0);
-        m_frozen->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
         m_frozenHeader->setGeometry(0, 0, verticalHeader()->width(), band);
     }
     m_frozen->setVisible(shown);
     m_frozenHeader->setVisible(shown && !verticalHeader()->isHidden());
-    if (m_editor)
-        m_editor->raise();
+    SyncBandOffset();
+    // An editor of a list row that scrolls under the band is covered by it; one of a frozen row lies on it.
+    if (m_editor) {
+        if (m_editRow <= m_frozenRows)
+            m_editor->raise();
+        else
+            m_frozen->raise();
+    }
 }
 
 QModelIndex GridView::indexAt(const QPoint& point) const
@@ -295,7 +570,7 @@ QRect GridView::visualRect(const QModelIndex& index) const
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    if (!index.isValid())
+    if (!index.isValid() || m_settingCurrent)
         return;
     const int before = verticalScrollBar()->value();
     QTableView::scrollTo(index, hint);
@@ -314,7 +589,8 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint)
 
 // --- selection ---
 
-void GridView::ApplySelection(const Range& wanted, int activeRow, int activeColumn, int endRow, int endColumn)
+void GridView::ApplySelection(const Range& wanted, int activeRow, int activeColumn, int endRow, int endColumn,
+                              Reveal reveal)
 {
     const Range all = m_model->All();
     const Range range{std::max(wanted.top, 1), std::max(wanted.left, 1), std::min(wanted.bottom, all.bottom),
@@ -333,10 +609,26 @@ void GridView::ApplySelection(const Range& wanted, int activeRow, int activeColu
     const QItemSelection selection(m_model->index(range.top - 1, range.left - 1),
                                    m_model->index(range.bottom - 1, range.right - 1));
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // The view's own scrolling to the current cell would undo a selection that keeps the view.
+    m_settingCurrent = true;
     selectionModel()->setCurrentIndex(m_model->index(activeRow - 1, activeColumn - 1), QItemSelectionModel::NoUpdate);
-    scrollTo(m_model->index(m_endRow - 1, m_endColumn - 1));
+    m_settingCurrent = false;
+    RevealCell(m_endRow, m_endColumn, reveal);
     viewport()->update();
     m_frozen->viewport()->update();
+}
+
+void GridView::RevealCell(int row, int column, Reveal reveal)
+{
+    if (reveal == Reveal::Nothing)
+        return;
+    const int across = horizontalScrollBar()->value();
+    const int down = verticalScrollBar()->value();
+    scrollTo(m_model->index(row - 1, column - 1));
+    if (reveal == Reveal::Row)
+        horizontalScrollBar()->setValue(across);
+    else if (reveal == Reveal::Column)
+        verticalScrollBar()->setValue(down);
 }
 
 void GridView::Select(const Range& range)
@@ -360,7 +652,7 @@ void GridView::SelectWithActiveCell(const Range& range, int row, int column)
 
 void GridView::selectAll()
 {
-    ApplySelection(m_model->All(), m_activeRow, m_activeColumn, m_model->RowCount(), m_model->ColumnCount());
+    ApplySelection(m_model->All(), 1, 1, m_model->RowCount(), m_model->ColumnCount(), Reveal::Nothing);
 }
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -418,6 +710,17 @@ void GridView::JumpTarget(int rows, int columns, int& row, int& column) const
     } while (inside(row + rows, column + columns) && !filled(row, column));
 }
 
+// The last row holding something in the list's columns; row 1 on an empty sheet.
+int GridView::LastFilledRow() const
+{
+    const int lastColumn = std::max(1, LastListColumn());
+    for (int row = m_model->RowCount(); row > 1; --row)
+        for (int column = 1; column <= lastColumn; ++column)
+            if (!m_model->Value(row, column).isEmpty())
+                return row;
+    return 1;
+}
+
 // --- editing ---
 
 bool GridView::BeginEdit(EditStart how, const QString& typed)
@@ -434,6 +737,7 @@ bool GridView::BeginEdit(EditStart how, const QString& typed)
         return false;
     m_editRow = m_activeRow;
     m_editColumn = m_activeColumn;
+    m_editTyped = how == EditStart::Replace;
     const QModelIndex index = m_model->index(m_editRow - 1, m_editColumn - 1);
     if (!edit(index, AllEditTriggers, nullptr))
         return false;
@@ -449,7 +753,7 @@ bool GridView::BeginEdit(EditStart how, const QString& typed)
         editor->deselect();
         editor->end(false);
     }
-    editor->raise();
+    LayoutOverlays();
     return true;
 }
 
@@ -503,49 +807,78 @@ void GridView::DiscardEditor()
 void GridView::CopySelection()
 {
     if (IsEditing()) {
-        m_editor->copy();
+        if (m_editor->hasSelectedText())
+            Clipboard::SetText(m_editor->selectedText());
         return;
     }
     QString text;
     for (const QStringList& row : m_model->GetBlock(m_selection))
         text += row.join(u'\t') + QStringLiteral("\r\n");
-    QGuiApplication::clipboard()->setText(text);
+    Clipboard::SetText(text);
+}
+
+void GridView::ClearSelectedCells()
+{
+    const UpdateBatch batch(*m_model);
+    for (int column = m_selection.left; column <= m_selection.right; ++column)
+        if (!m_displayOnlyColumns.contains(column))
+            m_model->SetValue(Range::Block(m_selection.top, column, m_selection.bottom, column), QString());
 }
 
 void GridView::CutSelection()
 {
     if (IsEditing()) {
-        m_editor->cut();
+        if (m_editor->hasSelectedText() && !m_editor->isReadOnly()) {
+            Clipboard::SetText(m_editor->selectedText());
+            m_editor->del();
+        }
         return;
     }
     CopySelection();
-    m_model->SetValue(m_selection, QString());
+    ClearSelectedCells();
 }
 
 void GridView::PasteClipboard()
 {
+    QString text = Clipboard::GetText();
     if (IsEditing()) {
-        m_editor->paste();
+        // One cell holds one line: a copied cell comes with its line end.
+        const qsizetype lineEnd = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        m_editor->insert(lineEnd < 0 ? text : text.left(lineEnd));
         return;
     }
-    QString text = QGuiApplication::clipboard()->text();
     if (text.isEmpty())
         return;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     if (text.endsWith(u'\n'))
         text.chop(1);
-    std::vector<QStringList> rows;
-    for (const QString& line : text.split(u'\n'))
-        rows.push_back(line.split(u'\t'));
-    int width = 0;
-    for (const QStringList& row : rows)
-        width = std::max<int>(width, static_cast<int>(row.size()));
     const int top = m_selection.top;
     const int left = m_selection.left;
+    // Cells beyond the list's columns are out of view: a wide block is cut there, never wrapped.
+    int right = LastListColumn();
+    if (right < left)
+        right = m_model->ColumnCount();
+    const int bottom = m_model->RowCount();
+    const int widest = right - left + 1;
+    std::vector<QStringList> rows;
+    int width = 0;
+    for (const QString& line : text.split(u'\n')) {
+        if (top + static_cast<int>(rows.size()) > bottom)
+            break;
+        QStringList cells = line.split(u'\t');
+        if (cells.size() > widest)
+            cells.resize(widest);
+        width = std::max<int>(width, static_cast<int>(cells.size()));
+        rows.push_back(std::move(cells));
+    }
+    // A display-only cell keeps its text; the rows go in as one block all the same.
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
+            if (m_displayOnlyColumns.contains(left + c))
+                rows[r][c] = m_model->Value(top + r, left + c);
     m_model->PutBlock(top, left, rows);
-    const Range pasted{top, left, std::min(top + static_cast<int>(rows.size()) - 1, m_model->RowCount()),
-                       std::min(left + width - 1, m_model->ColumnCount())};
+    const Range pasted{top, left, top + static_cast<int>(rows.size()) - 1, left + width - 1};
     ApplySelection(pasted, top, left, pasted.bottom, pasted.right);
 }
 

@@ -2,7 +2,10 @@
 // The spreadsheet grid widget over a GridModel: one rectangular selection with an active cell inside it,
 // Enter that commits and moves down, Tab and Shift+Tab moves, F2 that edits with the caret at the end,
 // typing that replaces the cell, frozen top rows, no horizontal scroll bar, a title bar, and the events of
-// a spreadsheet control delivered to handlers the owner installs.
+// a spreadsheet control delivered to handlers the owner installs. The columns headed in the last frozen row
+// are the list: they stay in view together, the last one drawn up to the right edge.
+//
+// Clipboard text goes through the program's Clipboard service.
 
 #include "platform/grid_keys.h"
 #include "platform/grid_model.h"
@@ -18,11 +21,14 @@ class QHeaderView;
 
 namespace Grid {
 
-// The in-cell editor; the grid hands it the keys it does not take itself.
+// The in-cell editor, framed as the active cell; the grid hands it the keys it does not take itself.
 class GridCellEditor : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit GridCellEditor(QWidget* parent);
     void TypeKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 class GridView : public QTableView {
@@ -44,7 +50,8 @@ public:
     // accept is false for Esc. On accept the final value, as the handler left it, is stored; cancel keeps
     // the editor open and stores nothing.
     std::function<void(bool accept, QString& finalValue, bool& cancel)> EndEdit;
-    // button 1 left, 2 right, 4 middle; x, y in pixels from the grid's top left corner.
+    // button (MouseButton: 1 left, 2 right, 4 middle), shift (ShiftMask); x, y in pixels from the grid's
+    // top left corner.
     std::function<void(int button, int shift, int x, int y)> MouseDown;
     // Cancel drops the grid's own menu (the grid has none, so nothing shows either way).
     std::function<void(int x, int y, bool& cancel)> BeforeContextMenu;
@@ -79,12 +86,16 @@ public:
     // The open editor, for tests and callers that type into it.
     QLineEdit* Editor() const;
 
-    // --- clipboard: rows by CR LF, cells by TAB ---
+    // --- clipboard: rows by CR LF, cells by TAB, as spreadsheets write them ---
     void CopySelection();
     // Copies, then empties the selected cells.
     void CutSelection();
-    // Puts the clipboard text at the selection's first cell.
+    // Puts the clipboard text at the selection's first cell, clipped at the list's last column (the sheet's
+    // last column when the paste starts right of the list) and at the last row; the pasted block is selected.
     void PasteClipboard();
+    // Columns whose cells show what others hold: the grid's own cut, paste and Delete leave them as they are.
+    void SetDisplayOnlyColumns(const QSet<int>& columns) { m_displayOnlyColumns = columns; }
+    const QSet<int>& DisplayOnlyColumns() const { return m_displayOnlyColumns; }
 
     // Find after the active cell, forward; the found cell becomes the active cell. False when none holds it.
     bool FindNext(const QString& text, bool matchCase);
@@ -101,6 +112,9 @@ public:
     int FrozenRows() const { return m_frozenRows; }
     // The width of one digit in the grid's font, the unit of column widths in pixels.
     int MaxDigitWidth() const;
+    // The last column of the list: the last shown column headed in the last frozen row; without frozen
+    // rows or headings, the last shown column.
+    int LastListColumn() const;
 
     // QAbstractItemView
     QModelIndex indexAt(const QPoint& point) const override;
@@ -124,11 +138,19 @@ protected:
     void updateGeometries() override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Hiding the focused grid asks it for the next child; the item view would move the active cell.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class GridDelegate;
+    friend class FrozenBand;
     enum class EditStart { Replace, CaretAtEnd };
+    // What a new selection brings into view: its moving corner, only that corner's row or column, or
+    // nothing (header clicks and select-all leave the view where it is).
+    enum class Reveal { End, Row, Column, Nothing };
 
     bool IsActiveIndex(const QModelIndex& index) const;
     // Runs a key press through BeforeKeyDown, the grid's own handling and KeyDown. True when consumed.
@@ -142,12 +164,22 @@ private:
     bool BeginEdit(EditStart how, const QString& typed = QString());
     bool FinishEdit(bool accept);
     void DiscardEditor();
-    void ApplySelection(const Range& range, int activeRow, int activeColumn, int endRow, int endColumn);
+    // Empties the selected cells outside the display-only columns.
+    void ClearSelectedCells();
+    void ApplySelection(const Range& range, int activeRow, int activeColumn, int endRow, int endColumn,
+                        Reveal reveal = Reveal::End);
+    void RevealCell(int row, int column, Reveal reveal);
+    int LastFilledRow() const;
     void MoveActive(int rows, int columns);
     void ExtendTo(int row, int column);
     void JumpTarget(int rows, int columns, int& row, int& column) const;
     void SyncColumn(int column);
     void SyncAllColumns();
+    int StoredColumnPixels(int column) const;
+    int DrawnColumnWidth(int column) const;
+    void FitListColumns();
+    void SyncBandOffset();
+    void FitRowHeader();
     void LayoutOverlays();
     int FrozenBandHeight() const;
     bool FrozenBandShown() const;
@@ -158,13 +190,14 @@ private:
 
     GridModel* m_model;
     class GridDelegate* m_delegate;
-    QTableView* m_frozen = nullptr;       // the frozen rows, drawn over the top of the cells
+    class FrozenBand* m_frozen = nullptr; // the frozen rows, drawn over the top of the cells
     QHeaderView* m_frozenHeader = nullptr; // their row numbers, over the row header
     QLabel* m_titleBar = nullptr;
     QString m_titleBarText;
     QString m_displayText;
     int m_frozenRows = 0;
     QSet<int> m_claimedKeys;
+    QSet<int> m_displayOnlyColumns;
 
     Range m_selection = Range::Cell(1, 1);
     int m_activeRow = 1;
@@ -178,7 +211,9 @@ private:
     QPointer<QLineEdit> m_editor;
     int m_editRow = 0;
     int m_editColumn = 0;
+    bool m_editTyped = false;  // started by typing: the arrow keys end it and move on
     bool m_finishing = false;
+    bool m_settingCurrent = false;
     bool m_syncingWidths = false;
     bool m_windowHadFocus = false;
 };

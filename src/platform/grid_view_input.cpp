@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace Grid {
 
@@ -18,10 +19,7 @@ constexpr int HeaderHandleMargin = 3;
 
 bool GridView::Claims(QKeyEvent* event) const
 {
-    int shift = ShiftState(event->modifiers());
-    if (event->key() == Qt::Key_Backtab)
-        shift |= 1;
-    return m_claimedKeys.contains(KeyWithShift(VirtualKeyCode(event->key(), event->modifiers()), shift));
+    return m_claimedKeys.contains(KeyWithShift(KeyCodeOf(*event), ShiftStateOf(*event)));
 }
 
 bool GridView::event(QEvent* event)
@@ -59,10 +57,8 @@ void GridView::keyReleaseEvent(QKeyEvent* event)
 
 bool GridView::ProcessKeyPress(QKeyEvent* event)
 {
-    const int keyCode = VirtualKeyCode(event->key(), event->modifiers());
-    int shift = ShiftState(event->modifiers());
-    if (event->key() == Qt::Key_Backtab)
-        shift |= 1;
+    const int keyCode = KeyCodeOf(*event);
+    const int shift = ShiftStateOf(*event);
     bool cancel = false;
     if (BeforeKeyDown && keyCode)
         BeforeKeyDown(keyCode, shift, cancel);
@@ -78,10 +74,8 @@ void GridView::ProcessKeyRelease(QKeyEvent* event)
 {
     if (event->isAutoRepeat())
         return;
-    const int keyCode = VirtualKeyCode(event->key(), event->modifiers());
-    int shift = ShiftState(event->modifiers());
-    if (event->key() == Qt::Key_Backtab)
-        shift |= 1;
+    const int keyCode = KeyCodeOf(*event);
+    const int shift = ShiftStateOf(*event);
     bool cancel = false;
     if (BeforeKeyUp && keyCode)
         BeforeKeyUp(keyCode, shift, cancel);
@@ -89,12 +83,25 @@ void GridView::ProcessKeyRelease(QKeyEvent* event)
 
 bool GridView::HandleEditorKey(QKeyEvent* event, int keyCode, int shift)
 {
+    // The editor's own clipboard keys would reach the system clipboard past the program's service.
+    if (event->matches(QKeySequence::Copy)) {
+        CopySelection();
+        return true;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        CutSelection();
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        PasteClipboard();
+        return true;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Alt+Enter ends the edit in place.
-        if (CommitEdit() && !(shift & 4))
-            MoveActive((shift & 1) ? -1 : 1, 0);
+        if (CommitEdit() && !(shift & ShiftMask::Alt))
+            MoveActive((shift & ShiftMask::Shift) ? -1 : 1, 0);
         return true;
     case Qt::Key_Tab:
         if (CommitEdit())
@@ -107,6 +114,12 @@ bool GridView::HandleEditorKey(QKeyEvent* event, int keyCode, int shift)
     case Qt::Key_Escape:
         AbandonEdit();
         return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // An entry being typed ends and the cursor moves on; an edit of the cell's text moves the caret.
+        if (!m_editTyped || (shift & ShiftMask::Alt))
+            break;
+        [[fallthrough]];
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -115,17 +128,18 @@ bool GridView::HandleEditorKey(QKeyEvent* event, int keyCode, int shift)
             HandleGridKey(event, keyCode, shift);
         return true;
     default:
-        if (m_editor)
-            static_cast<GridCellEditor*>(m_editor.data())->TypeKey(event);
-        return true;
+        break;
     }
+    if (m_editor)
+        static_cast<GridCellEditor*>(m_editor.data())->TypeKey(event);
+    return true;
 }
 
 bool GridView::HandleGridKey(QKeyEvent* event, int keyCode, int shift)
 {
-    const bool withShift = shift & 1;
-    const bool ctrl = shift & 2;
-    const bool alt = shift & 4;
+    const bool withShift = shift & ShiftMask::Shift;
+    const bool ctrl = shift & ShiftMask::Ctrl;
+    const bool alt = shift & ShiftMask::Alt;
     int rows = 0, columns = 0;
     switch (event->key()) {
     case Qt::Key_Return:
@@ -147,17 +161,35 @@ bool GridView::HandleGridKey(QKeyEvent* event, int keyCode, int shift)
         break;
     }
     case Qt::Key_Home:
+        if (alt)
+            return false;
         if (ctrl) {
             if (withShift)
                 ExtendTo(1, 1);
             else
                 ApplySelection(Range::Cell(1, 1), 1, 1, 1, 1);
+            // A1 is always in view in the frozen rows; the list's top is to be in view too.
+            verticalScrollBar()->setValue(0);
+            horizontalScrollBar()->setValue(0);
         } else if (withShift) {
             ExtendTo(m_endRow, 1);
         } else {
             ApplySelection(Range::Cell(m_activeRow, 1), m_activeRow, 1, m_activeRow, 1);
         }
         return true;
+    case Qt::Key_End: {
+        if (alt)
+            return false;
+        const int column = LastListColumn();
+        const int row = ctrl ? LastFilledRow() : (withShift ? m_endRow : m_activeRow);
+        if (column < 1)
+            return true;
+        if (withShift)
+            ExtendTo(row, column);
+        else
+            ApplySelection(Range::Cell(row, column), row, column, row, column);
+        return true;
+    }
     case Qt::Key_F2:
         if (shift)
             return false;
@@ -166,7 +198,7 @@ bool GridView::HandleGridKey(QKeyEvent* event, int keyCode, int shift)
     case Qt::Key_Delete:
         if (shift)
             return false;
-        m_model->SetValue(m_selection, QString());
+        ClearSelectedCells();
         return true;
     case Qt::Key_Backspace:
         BeginEdit(EditStart::Replace);
@@ -267,13 +299,13 @@ bool GridView::FilterHeaderEvent(QObject* headerViewport, QEvent* event)
             if (c >= 0)
                 ApplySelection(Range::Block(1, std::min(c + 1, m_activeColumn), m_model->RowCount(),
                                             std::max(c + 1, m_activeColumn)),
-                               m_activeRow, m_activeColumn, m_model->RowCount(), c + 1);
+                               m_activeRow, m_activeColumn, m_model->RowCount(), c + 1, Reveal::Column);
         } else {
             const int r = RowAtHeaderPoint(pos.y());
             if (r > 0)
                 ApplySelection(Range::Block(std::min(r, m_activeRow), 1, std::max(r, m_activeRow),
                                             m_model->ColumnCount()),
-                               m_activeRow, m_activeColumn, r, m_model->ColumnCount());
+                               m_activeRow, m_activeColumn, r, m_model->ColumnCount(), Reveal::Row);
         }
         return true;
     }
@@ -291,7 +323,8 @@ bool GridView::FilterHeaderEvent(QObject* headerViewport, QEvent* event)
         if (event->type() == QEvent::MouseButtonDblClick)
             return true;
         setFocus(Qt::MouseFocusReason);
-        ApplySelection(Range::Block(1, c + 1, m_model->RowCount(), c + 1), 1, c + 1, m_model->RowCount(), c + 1);
+        ApplySelection(Range::Block(1, c + 1, m_model->RowCount(), c + 1), 1, c + 1, m_model->RowCount(), c + 1,
+                       Reveal::Nothing);
         m_draggingColumns = true;
         return true;
     }
@@ -299,7 +332,7 @@ bool GridView::FilterHeaderEvent(QObject* headerViewport, QEvent* event)
     if (r <= 0)
         return true;
     setFocus(Qt::MouseFocusReason);
-    ApplySelection(Range::Block(r, 1, r, m_model->ColumnCount()), r, 1, r, m_model->ColumnCount());
+    ApplySelection(Range::Block(r, 1, r, m_model->ColumnCount()), r, 1, r, m_model->ColumnCount(), Reveal::Nothing);
     m_draggingRows = true;
     return true;
 }
@@ -310,9 +343,8 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress && MouseDown) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint p = static_cast<QWidget*>(watched)->mapTo(this, mouse->position().toPoint());
-            const int button = mouse->button() == Qt::LeftButton ? 1 : mouse->button() == Qt::RightButton ? 2
-                             : mouse->button() == Qt::MiddleButton ? 4 : 0;
-            if (button)
+            const int button = MouseButtonCode(mouse->button());
+            if (button != MouseButton::None)
                 MouseDown(button, ShiftState(mouse->modifiers()), p.x(), p.y());
         }
         return FilterHeaderEvent(watched, event);
@@ -331,9 +363,8 @@ Range GridView::CellAtPoint(const QPoint& point) const
 void GridView::mousePressEvent(QMouseEvent* event)
 {
     const QPoint pos = event->position().toPoint();
-    const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2
-                     : event->button() == Qt::MiddleButton ? 4 : 0;
-    if (MouseDown && button) {
+    const int button = MouseButtonCode(event->button());
+    if (MouseDown && button != MouseButton::None) {
         const QPoint p = viewport()->mapTo(this, pos);
         MouseDown(button, ShiftState(event->modifiers()), p.x(), p.y());
     }
@@ -343,13 +374,13 @@ void GridView::mousePressEvent(QMouseEvent* event)
         return;
     if (IsEditing() && !CommitEdit())
         return;
-    if (button == 1) {
+    if (button == MouseButton::Left) {
         if (event->modifiers() & Qt::ShiftModifier)
             ExtendTo(cell.top, cell.left);
         else
             ApplySelection(cell, cell.top, cell.left, cell.top, cell.left);
         m_dragging = true;
-    } else if (button == 2 && !m_selection.Contains(cell.top, cell.left)) {
+    } else if (button == MouseButton::Right && !m_selection.Contains(cell.top, cell.left)) {
         ApplySelection(cell, cell.top, cell.left, cell.top, cell.left);
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/program_info.h"
 
+#include "platform/safe_file.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -68,6 +70,14 @@ QString CommandLine()
 }
 
 void SetCommandLine(std::optional<QString> commandLine) { CommandLineOverride() = std::move(commandLine); }
+
+QString CommandLineOf(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << SafeFile::NameFromNative(argv[i]);
+    return arguments.join(QLatin1Char(' '));
+}
 
 QLocale UserLocale() { return LocaleOverride() ? *LocaleOverride() : QLocale::system(); }
 void SetUserLocale(std::optional<QLocale> locale) { LocaleOverride() = std::move(locale); }

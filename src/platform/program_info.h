@@ -2,16 +2,18 @@
 // What the program knows about itself: its folder, title, version, command line and the user's language.
 // Tests set their own folder, command line and locale.
 
+#include "platform/version.h"
+
 #include <QLocale>
 #include <QString>
 #include <optional>
 
 namespace ProgramInfo {
 
-inline constexpr int Major = 1;
-inline constexpr int Minor = 5;
-inline constexpr int Revision = 5;
-// "1.5.5"
+inline constexpr int Major = ProgramVersion::Major;
+inline constexpr int Minor = ProgramVersion::Minor;
+inline constexpr int Revision = ProgramVersion::Revision;
+// "Major.Minor.Revision", as "1.5.5"
 QString Version();
 // "Marvane": the window title's start and the settings store's application name.
 QString Title();
@@ -26,6 +28,9 @@ QString ExecutableName();
 // The arguments after the program's name, joined by blanks ("" without arguments), unless set.
 QString CommandLine();
 void SetCommandLine(std::optional<QString> commandLine);
+// The arguments after the program's name as the system gave them, joined by blanks. Unlike Qt's own
+// arguments, a name that is not valid UTF-8 keeps its bytes (SafeFile::NameFromNative), so it opens.
+QString CommandLineOf(int argc, const char* const* argv);
 
 // The user's locale (QLocale::system()) unless set.
 QLocale UserLocale();

@@ -167,7 +167,36 @@ std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request)
 
 std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request)
 {
-    return backend().saveFile(request);
+    std::optional<FileDialogResult> chosen = backend().saveFile(request);
+    if (!chosen || chosen->path.isEmpty())
+        return chosen;
+    const QString completed = WithDefaultExtension(chosen->path, request);
+    if (completed == chosen->path)
+        return chosen;
+    // The dialog asked about overwriting the name as typed, not about this one; unasked, nothing is replaced.
+    if (QFileInfo::exists(completed) && !(request.confirmOverwrite && request.confirmOverwrite(completed)))
+        return std::nullopt;
+    chosen->path = completed;
+    return chosen;
+}
+
+QString WithDefaultExtension(const QString& path, const FileDialogRequest& request)
+{
+    if (request.defaultExt.isEmpty())
+        return path;
+    QStringList extensions{request.defaultExt};
+    const QStringList parts = request.filter.split(QLatin1Char('|'));
+    for (qsizetype i = 1; i < parts.size(); i += 2)
+        for (const QString& pattern : parts.at(i).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString trimmed = pattern.trimmed();
+            // "*" and "*.*" take any name: they do not make a name complete.
+            if (trimmed.startsWith(QStringLiteral("*.")) && trimmed != QStringLiteral("*.*"))
+                extensions << trimmed.mid(2);
+        }
+    for (const QString& extension : std::as_const(extensions))
+        if (path.endsWith(QLatin1Char('.') + extension, Qt::CaseInsensitive))
+            return path;
+    return path + QLatin1Char('.') + request.defaultExt;
 }
 
 QAction* PopupMenu(QMenu& menu, const QPoint& globalPos) { return backend().popupMenu(menu, globalPos); }

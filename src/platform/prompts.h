@@ -2,6 +2,7 @@
 // Every modal question the program asks goes through here, so tests can answer it in advance.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -26,7 +27,10 @@ struct FileDialogRequest {
     int filterIndex = 1;  // 1-based, as the program stores it
     QString initDir;
     QString fileName;     // proposed name (save) or preset (open)
-    QString defaultExt;   // without the dot; appended when the typed name has none
+    QString defaultExt;   // without the dot; appended when the chosen name has none of the filter's
+    // Asked when the name completed with defaultExt is an existing file (the dialog asked only about the name
+    // as typed); true replaces it. Without it such a file is never replaced.
+    std::function<bool(const QString& path)> confirmOverwrite;
 };
 
 struct FileDialogResult {
@@ -58,6 +62,9 @@ int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QSt
 std::optional<QString> InputBox(const QString& prompt, const QString& title = QString(),
                                 const QString& defaultText = QString());
 std::optional<FileDialogResult> OpenFile(const FileDialogRequest& request);
+// With a default extension, a chosen name that does not end in one of the filter's extensions (any
+// letter case) gets it: dialogs complete only a name without any ".", so "Dr. No" would stay as it is. A
+// completed name that names an existing file is saved only after the user agrees to replace it.
 std::optional<FileDialogResult> SaveFile(const FileDialogRequest& request);
 QAction* PopupMenu(QMenu& menu, const QPoint& globalPos);
 int RunModal(QDialog& dialog);
@@ -65,6 +72,9 @@ int RunModal(QDialog& dialog);
 // The buttons part and the icon part of a style.
 inline int ButtonsOf(int style) { return style & 0x0F; }
 inline int IconOf(int style) { return style & 0x70; }
+
+// The chosen path as SaveFile completes it.
+QString WithDefaultExtension(const QString& path, const FileDialogRequest& request);
 
 // "Name (*.x)|*.x|All (*.*)|*.*" -> "Name (*.x);;All (*.*)"
 QString QtFilterFromPipeFilter(const QString& pipeFilter);

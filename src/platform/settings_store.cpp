@@ -1,11 +1,10 @@
 #include "platform/settings_store.h"
 
 #include "platform/numbers.h"
+#include "platform/safe_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <optional>
@@ -120,17 +119,8 @@ std::optional<KeyLine> ParseKeyLine(QStringView line)
 
 bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-// The file's lines; an empty list for a missing file, no value for one that cannot be read.
-std::optional<QStringList> ReadLines()
+QStringList SplitLines(QByteArrayView bytes)
 {
-    QFile file(StorePath());
-    if (!file.exists())
-        return QStringList();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
     QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
     for (QString& line : lines)
         if (line.endsWith(QLatin1Char('\r')))
@@ -138,6 +128,17 @@ std::optional<QStringList> ReadLines()
     while (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// The file's lines; an empty list for a missing file, no value for one that cannot be read.
+std::optional<QStringList> ReadLines()
+{
+    const SafeFile::ReadResult file = SafeFile::Read(StorePath());
+    if (file.status == SafeFile::ReadStatus::Missing)
+        return QStringList();
+    if (file.status != SafeFile::ReadStatus::Read)
+        return std::nullopt;
+    return SplitLines(file.bytes);
 }
 
 // The index of the section's header line, or -1.
@@ -160,21 +161,27 @@ qsizetype SectionEnd(const QStringList& lines, qsizetype header)
     return i;
 }
 
+std::optional<QString> LookupInLines(const QStringList& lines, const QString& app, const QString& section,
+                                     const QString& key)
+{
+    const qsizetype header = FindSection(lines, app, section);
+    if (header < 0)
+        return std::nullopt;
+    const qsizetype end = SectionEnd(lines, header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const std::optional<KeyLine> k = ParseKeyLine(lines.at(i));
+        if (k && SameName(k->key, key))
+            return k->value;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> Lookup(const QString& app, const QString& section, const QString& key)
 {
     const std::optional<QStringList> lines = ReadLines();
     if (!lines)
         return std::nullopt;
-    const qsizetype header = FindSection(*lines, app, section);
-    if (header < 0)
-        return std::nullopt;
-    const qsizetype end = SectionEnd(*lines, header);
-    for (qsizetype i = header + 1; i < end; ++i) {
-        const std::optional<KeyLine> k = ParseKeyLine(lines->at(i));
-        if (k && SameName(k->key, key))
-            return k->value;
-    }
-    return std::nullopt;
+    return LookupInLines(*lines, app, section, key);
 }
 
 } // namespace
@@ -188,6 +195,12 @@ QString StorePath()
 }
 
 void SetStorePath(const QString& path) { OverridePath() = path; }
+
+std::optional<QString> FindSetting(QByteArrayView fileBytes, const QString& app, const QString& section,
+                                   const QString& key)
+{
+    return LookupInLines(SplitLines(fileBytes), app, section, key);
+}
 
 QString GetSetting(const QString& app, const QString& section, const QString& key, const QString& defaultValue)
 {
@@ -247,15 +260,7 @@ bool WriteLines(const QStringList& lines)
 {
     const QString path = StorePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SafeFile::Write(path, (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 // without regard to letter case; names and values are escaped so that any text comes back unchanged.
 // A missing, unreadable or damaged file, or a stored value of the wrong kind, gives the caller's default.
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace SettingsStore {
 
@@ -16,6 +18,11 @@ namespace SettingsStore {
 QString StorePath();
 // An empty path goes back to the user's configuration folder.
 void SetStorePath(const QString& path);
+
+// The value a read finds in a settings file of these bytes, or no value. Every read below is this over the
+// file as it stands.
+std::optional<QString> FindSetting(QByteArrayView fileBytes, const QString& app, const QString& section,
+                                   const QString& key);
 
 QString GetSetting(const QString& app, const QString& section, const QString& key,
                    const QString& defaultValue = QString());

@@ -1,6 +1,8 @@
 #include "platform/text_editor_box.h"
 
 #include <QFont>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -17,6 +19,28 @@ TextEditorBox::TextEditorBox(QWidget* parent) : QPlainTextEdit(parent)
     font.setPointSizeF(9.75);
     setFont(font);
     connect(document(), &QTextDocument::contentsChanged, this, &TextEditorBox::OnDocumentChanged);
+}
+
+bool TextEditorBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        for (const QKeySequence::StandardKey command :
+             {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+            if (key->matches(command)) {
+                event->ignore();
+                return true;
+            }
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+QMimeData* TextEditorBox::createMimeDataFromSelection() const
+{
+    auto* data = new QMimeData;
+    data->setText(selText());
+    return data;
 }
 
 void TextEditorBox::OnDocumentChanged()

@@ -4,6 +4,8 @@
 // document with CR LF between lines. Selections are counted in that string: a CR LF counts 2, and a
 // place between its CR and its LF is taken as the place before the pair.
 // No wrap, both scroll bars, a monospaced font.
+// The cut, copy, paste and select-all keys go to the window's shortcuts first, as the old text box let
+// menu accelerators go first; where the window has none, the box serves them itself, CR LF kept.
 
 #include <QPlainTextEdit>
 #include <vector>
@@ -30,6 +32,10 @@ public:
 Q_SIGNALS:
     // Every change of the text, by the user or by code.
     void changed();
+
+protected:
+    bool event(QEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     void OnDocumentChanged();

@@ -110,6 +110,62 @@ int Top(const QWidget* control) { return CurrentTwips(control).y(); }
 int Width(const QWidget* control) { return CurrentTwips(control).width(); }
 int Height(const QWidget* control) { return CurrentTwips(control).height(); }
 
+QSize FitWindowSize(QSize wanted, QSize minimum, QSize available)
+{
+    const auto fit = [](int value, int low, int high) {
+        high = std::max(high, 1);
+        return std::clamp(value, std::min(low, high), high);
+    };
+    return QSize(fit(wanted.width(), minimum.width(), available.width()),
+                 fit(wanted.height(), minimum.height(), available.height()));
+}
+
+QSize AvailableAreaTwips(const QWidget* window)
+{
+    QScreen* screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    return QSize(PixelsToTwipsX(px.width(), window), PixelsToTwipsY(px.height(), window));
+}
+
+QPoint KeepOnScreen(QPoint topLeft, QSize frame, const QList<QRect>& areas)
+{
+    if (areas.isEmpty())
+        return topLeft;
+    // In 64 bits: a place near the ends of int plus the frame's size would overflow.
+    const qint64 x = topLeft.x(), y = topLeft.y();
+    const qint64 w = std::max(0, frame.width()), h = std::max(0, frame.height());
+    // Enough of the title bar to grab it with the mouse.
+    const qint64 gripW = std::max<qint64>(1, std::min<qint64>(w, 100));
+    const qint64 gripH = std::max<qint64>(1, std::min<qint64>(h, 20));
+    for (const QRect& area : areas) {
+        if (area.isEmpty())
+            continue;
+        if (x < qint64(area.x()) + area.width() && area.x() < x + gripW && y < qint64(area.y()) + area.height()
+            && area.y() < y + gripH)
+            return topLeft;
+    }
+    const QRect* nearest = nullptr;
+    double best = 0;
+    for (const QRect& area : areas) {
+        if (area.isEmpty())
+            continue;
+        const double dx = (x + w / 2.0) - (area.x() + area.width() / 2.0);
+        const double dy = (y + h / 2.0) - (area.y() + area.height() / 2.0);
+        const double distance = dx * dx + dy * dy;
+        if (!nearest || distance < best) {
+            best = distance;
+            nearest = &area;
+        }
+    }
+    if (!nearest)
+        return topLeft;
+    const qint64 left = std::clamp(x, qint64(nearest->x()), std::max<qint64>(nearest->x(), qint64(nearest->x()) + nearest->width() - w));
+    const qint64 top = std::clamp(y, qint64(nearest->y()), std::max<qint64>(nearest->y(), qint64(nearest->y()) + nearest->height() - h));
+    return QPoint(int(left), int(top));
+}
+
 } // namespace Twips
 
 // ---------------------------------------------------------------------------------------------------
@@ -197,11 +253,41 @@ bool WindowTwips::SetSizeTwips(int width, int height)
         return false;
     width_ = width;
     height_ = height;
-    const QSize frame = window_->frameGeometry().size() - window_->size();
-    window_->resize(std::max(0, Twips::TwipsToPixelsX(width, window_) - frame.width()),
-                    std::max(0, Twips::TwipsToPixelsY(height, window_) - frame.height()));
+    ApplySize();
     SyncLayout();
     RunResizeIfChanged();
+    return true;
+}
+
+QSize WindowTwips::FrameExtra() const
+{
+    return window_->frameGeometry().size() - window_->size();
+}
+
+void WindowTwips::ApplySize()
+{
+    frameAllowed_ = FrameExtra();
+    askedClient_ = QSize(std::max(0, Twips::TwipsToPixelsX(width_, window_) - frameAllowed_.width()),
+                         std::max(0, Twips::TwipsToPixelsY(height_, window_) - frameAllowed_.height()));
+    sizeStands_ = true;
+    window_->resize(askedClient_);
+}
+
+bool WindowTwips::CorrectForFrame()
+{
+    if (!sizeStands_ || !window_->isVisible()
+        || (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return false;
+    if (FrameExtra() == frameAllowed_)
+        return false;
+    // Sized since by the user or the window system: that size is the window's now.
+    if (window_->size() != askedClient_) {
+        sizeStands_ = false;
+        return false;
+    }
+    correcting_ = true;
+    ApplySize();
+    correcting_ = false;
     return true;
 }
 
@@ -213,7 +299,9 @@ void WindowTwips::MoveTwips(int left, int top)
     left_ = left;
     top_ = top;
     placed_ = true;
-    window_->move(Twips::TwipsToPixelsX(left, window_), Twips::TwipsToPixelsY(top, window_));
+    // Far beyond any desktop, and far enough from the ends of int that the frame's edges never overflow.
+    const auto onDesktop = [](int px) { return std::clamp(px, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); };
+    window_->move(onDesktop(Twips::TwipsToPixelsX(left, window_)), onDesktop(Twips::TwipsToPixelsY(top, window_)));
 }
 
 WindowTwips::SizeKey WindowTwips::CurrentKey() const
@@ -263,6 +351,8 @@ bool WindowTwips::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Show:
+        // Where the frame is known by now, the first Resize already sees the corrected size.
+        CorrectForFrame();
         if (!shownOnce_) {
             shownOnce_ = true;
             RunResize();
@@ -271,8 +361,18 @@ bool WindowTwips::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Resize:
+        if (correcting_)
+            break;
         // The resize Qt held back for a hidden window arrives just before its first Show, which runs Resize.
-        if (shownOnce_ || window_->isVisible())
+        if (shownOnce_ || window_->isVisible()) {
+            CorrectForFrame();
+            RunResizeIfChanged();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::WindowActivate:
+        // A window manager frames the window after it is mapped; the move into the frame tells of it.
+        if (shownOnce_ && CorrectForFrame())
             RunResizeIfChanged();
         break;
     case QEvent::WindowStateChange:

@@ -6,7 +6,11 @@
 // its pixels are derived edge by edge, halves to even. Once something else moves or sizes the widget
 // (a layout, the user), the twips are derived from its pixels again.
 
+#include <QList>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <functional>
 #include <optional>
 
@@ -36,13 +40,23 @@ int Top(const QWidget* control);
 int Width(const QWidget* control);
 int Height(const QWidget* control);
 
+// The outer size, in twips, that a window asked to be `wanted` is given: at least `minimum`, at most
+// `available`; on a screen smaller than the minimum the screen wins.
+QSize FitWindowSize(QSize wanted, QSize minimum, QSize available);
+// The work area of the window's screen, in twips; without any screen that of a 1024 x 768 pixel one.
+QSize AvailableAreaTwips(const QWidget* window);
+// Where a window's frame goes, in pixels: where it is while enough of its title bar to grab it lies in one
+// of `areas`, otherwise as near its place as fits in the area nearest to it. Safe for any int.
+QPoint KeepOnScreen(QPoint topLeft, QSize frame, const QList<QRect>& areas);
+
 } // namespace Twips
 
 // A top-level window's geometry in twips and its Resize event. Width and Height are the outer size,
 // frame included; ScaleWidth and ScaleHeight the client area (a main window's central widget), 0 while
 // minimised. Resize runs once for each real change of size, at once when code sets the size, when the
 // window is first shown, and on minimise and restore; a change made while Resize runs is handled
-// after it returns, not inside it.
+// after it returns, not inside it. The window system tells a window's frame only once it has framed the
+// shown window: a size set before that is set again then, so that the outer size is the one set.
 class WindowTwips final : public QObject {
     Q_OBJECT
 public:
@@ -81,6 +95,9 @@ private:
     SizeKey CurrentKey() const;
     void RunResize();
     void SyncLayout() const;
+    QSize FrameExtra() const;
+    void ApplySize();
+    bool CorrectForFrame();
 
     QWidget* window_;
     std::function<void()> handler_;
@@ -88,6 +105,11 @@ private:
     bool shownOnce_ = false;
     bool inHandler_ = false;
     bool pending_ = false;
+    bool correcting_ = false;
+    // The size last set by code, while it still stands: the client size asked for and the frame it allowed for.
+    bool sizeStands_ = false;
+    QSize askedClient_;
+    QSize frameAllowed_;
     int width_ = -1;   // twips last set; -1 until code sets them
     int height_ = -1;
     int left_ = 0;

@@ -1,43 +1,65 @@
 // The crew-role pickers in the role language, and localized crew roles taken from the interface language.
 #include "mainwindow/form1.h"
 
+#include "languages/form1_texts.h"
 #include "languages/language.h"
 #include "platform/forms.h"
 #include "platform/grid_model.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
+#include "sheets/crew_roles.h"
 #include "sheets/reference_tables.h"
 #include "sheets/sheet_model.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 
+#include <array>
+
 namespace {
 
 using Sheets::CreditSubtypeColumn;
 using Sheets::LocalizedCreditColumn;
 
-// Copies the width before hiding and showing, so the newly shown column takes the width of the one that was
-// shown. The grid reports a hidden column's kept width, never 0, so the copy never hides the column it goes to.
-void SwitchCreditColumn(Grid::GridModel& crew, int shown)
-{
-    const int other = shown == CreditSubtypeColumn ? LocalizedCreditColumn : CreditSubtypeColumn;
-    crew.SetColumnWidth(shown, crew.ColumnWidth(other));
-    crew.SetColumnHidden(other, true);
-    crew.SetColumnHidden(shown, false);
-}
-
+// The crew-role column that the interface language speaks; English for a language of no rule.
 QString CrewRoleColumnOf(const QString& language)
 {
-    if (language == QLatin1String("German"))
-        return QStringLiteral("2");
-    if (language == QLatin1String("Dutch"))
-        return QStringLiteral("3");
-    if (language == QLatin1String("Portuguese"))
-        return QStringLiteral("4");
-    if (language == QLatin1String("BrazilPortuguese"))
-        return QStringLiteral("7");
-    return QStringLiteral("1");
+    const Languages::Form1LanguageRule* rule = Languages::Form1LanguageRuleFor(Languages::IndexOfLanguage(language));
+    return rule ? rule->CrewRoleColumn.toString() : QStringLiteral("1");
+}
+
+std::array<MenuItem*, 7> RoleLanguageItems(const Form1& form)
+{
+    return {form.menu_CrewEnglish, form.menu_CrewGerman, form.menu_CrewDutch, form.menu_CrewPortuguese,
+            form.menu_CrewBrazilPortuguese, form.menu_CrewFrench, form.menu_CrewItalian};
+}
+
+// A role-language item: its own mark flips (a second click removes it, the language stays), the others go,
+// the localized box goes off (its own work runs first when it was ticked), then the lists and the column
+// shown follow the language.
+void ChooseRoleLanguage(Form1& form, MenuItem* chosen, int roleLanguage)
+{
+    chosen->setChecked(!chosen->isChecked());
+    for (MenuItem* item : RoleLanguageItems(form))
+        if (item != chosen)
+            item->setChecked(false);
+    Forms::SetCheck(form.check_crewroleslocalized, false);
+    form.shared.CrewRoleColumn = QString::number(roleLanguage);
+    form.FillCrewRoleLists(roleLanguage);
+    Sheets::SwitchCreditColumn(form.SheetCrew->Model(), roleLanguage == 1 ? CreditSubtypeColumn : LocalizedCreditColumn);
+}
+
+// The pick of the clicked list's entry into the crew sheet's selection, whichever list was clicked. A list
+// with no current entry (just refilled) picks nothing.
+void PickCrewRole(Form1& form, const QListWidget* list)
+{
+    const int index = list->currentRow();
+    if (index < 0 || index >= list->count())
+        return;
+    Grid::GridView& crew = *form.SheetCrew;
+    if (Sheets::WriteCrewRole(crew.Model(), *form.SheetCrewRoles, crew.Selection(), index,
+                              form.shared.CrewRoleColumn.toInt()) > 0)
+        form.shared.CrewChanged = true;
 }
 
 } // namespace
@@ -64,15 +86,35 @@ void Form1::check_crewroleslocalized_Click()
     if (check_crewroleslocalized->isChecked()) {
         shared.CrewRoleColumn = CrewRoleColumnOf(Languages::Language);
         menu_localizedcrew->setChecked(true);
-        for (MenuItem* item : {menu_CrewEnglish, menu_CrewGerman, menu_CrewDutch, menu_CrewPortuguese,
-                               menu_CrewBrazilPortuguese, menu_CrewFrench, menu_CrewItalian})
+        for (MenuItem* item : RoleLanguageItems(*this))
             item->setChecked(false);
         FillCrewRoleLists(shared.CrewRoleColumn.toInt());
-        SwitchCreditColumn(crew, LocalizedCreditColumn);
+        Sheets::SwitchCreditColumn(crew, LocalizedCreditColumn);
     } else {
         menu_localizedcrew->setChecked(false);
         shared.CrewRoleColumn = QStringLiteral("1");
         FillCrewRoleLists(1);
-        SwitchCreditColumn(crew, CreditSubtypeColumn);
+        Sheets::SwitchCreditColumn(crew, CreditSubtypeColumn);
     }
+}
+
+void Form1::menu_CrewEnglish_Click() { ChooseRoleLanguage(*this, menu_CrewEnglish, 1); }
+void Form1::menu_CrewGerman_Click() { ChooseRoleLanguage(*this, menu_CrewGerman, 2); }
+void Form1::menu_CrewDutch_Click() { ChooseRoleLanguage(*this, menu_CrewDutch, 3); }
+void Form1::menu_CrewPortuguese_Click() { ChooseRoleLanguage(*this, menu_CrewPortuguese, 4); }
+void Form1::menu_CrewBrazilPortuguese_Click() { ChooseRoleLanguage(*this, menu_CrewBrazilPortuguese, 7); }
+void Form1::menu_CrewFrench_Click() { ChooseRoleLanguage(*this, menu_CrewFrench, 5); }
+void Form1::menu_CrewItalian_Click() { ChooseRoleLanguage(*this, menu_CrewItalian, 6); }
+
+void Form1::list_crewroles_Click()
+{
+    PickCrewRole(*this, list_crewroles);
+    FocusActiveGrid();
+}
+
+void Form1::list_crewrolescontext_Click()
+{
+    PickCrewRole(*this, list_crewrolescontext);
+    list_crewrolescontext->hide();
+    SheetCrew->setFocus(Qt::OtherFocusReason);
 }

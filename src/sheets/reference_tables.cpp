@@ -46,18 +46,17 @@ constexpr const char16_t* CrewRoleLanguages[CrewRoleLanguageCount] = {
 
 void FillSheetCrewRoles(Grid::GridModel& table)
 {
-    table.SetScreenUpdating(false);
+    Grid::UpdateBatch batch(table);
     for (int language = 0; language < CrewRoleLanguageCount; ++language)
         table.SetValue(1, 2 + language, QString::fromUtf16(CrewRoleLanguages[language]));
     for (int i = 0; i < CrewRoleCount; ++i)
         for (int column = 0; column < 1 + CrewRoleLanguageCount; ++column)
             table.SetValue(FirstCrewRoleRow + i, 1 + column, QString::fromUtf16(CrewRoles[i][column]));
-    table.SetScreenUpdating(true);
 }
 
 void FillCharSet(Grid::GridModel& table)
 {
-    table.SetScreenUpdating(false);
+    Grid::UpdateBatch batch(table);
     table.SetValue(1, 1, QStringLiteral("&amp;"));
     table.SetValue(1, 2, QStringLiteral("&"));
     table.SetValue(2, 1, QStringLiteral("&quot;"));
@@ -80,7 +79,6 @@ void FillCharSet(Grid::GridModel& table)
     table.SetValue(104, 2, QStringLiteral("<"));
     table.SetValue(105, 1, QStringLiteral("&gt;"));
     table.SetValue(105, 2, QStringLiteral(">"));
-    table.SetScreenUpdating(true);
 }
 
 } // namespace Sheets

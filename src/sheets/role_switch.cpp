@@ -32,8 +32,7 @@ bool RotateCastColumns(Grid::GridModel& cast, bool intoRoleFirst, bool colorName
     if (IsRoleFirstOrder(cast) == intoRoleFirst)
         return false;
 
-    const bool updating = cast.ScreenUpdating();
-    cast.SetScreenUpdating(false);
+    Grid::UpdateBatch batch(cast);
 
     // Headings move with the data; the title rows stay. With screen updating off this is one update.
     for (int row = ColumnHeaderRow; row <= LastDataRow; ++row) {
@@ -63,7 +62,6 @@ bool RotateCastColumns(Grid::GridModel& cast, bool intoRoleFirst, bool colorName
     }
 
     cast.setProperty(OrderProperty, intoRoleFirst);
-    cast.SetScreenUpdating(updating);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "sheets/sheet_model.h"
 
 #include "platform/grid_view.h"
+#include "platform/numbers.h"
 
 namespace Sheets {
 
@@ -38,21 +39,22 @@ void SetUpTitleRows(Grid::GridView& view, const QString& sheetName, const QStrin
                     const QStringList& headings)
 {
     Grid::GridModel& m = view.Model();
-    m.SetScreenUpdating(false);
-    m.SetSheetName(sheetName);
-    m.SetValue(1, 1, QStringLiteral("Title"));
-    m.SetValue(1, 3, QStringLiteral("Original Title"));
-    m.SetValue(2, 1, QStringLiteral("Episode No"));
-    m.SetValue(2, 3, QStringLiteral("AirDate"));
-    for (const Range& label : {Range::Cell(1, 1), Range::Cell(1, 3), Range::Cell(2, 1), Range::Cell(2, 3)}) {
-        m.SetBold(label, true);
-        m.SetAlignRight(label, true);
+    {
+        Grid::UpdateBatch batch(m);
+        m.SetSheetName(sheetName);
+        m.SetValue(1, 1, QStringLiteral("Title"));
+        m.SetValue(1, 3, QStringLiteral("Original Title"));
+        m.SetValue(2, 1, QStringLiteral("Episode No"));
+        m.SetValue(2, 3, QStringLiteral("AirDate"));
+        for (const Range& label : {Range::Cell(1, 1), Range::Cell(1, 3), Range::Cell(2, 1), Range::Cell(2, 3)}) {
+            m.SetBold(label, true);
+            m.SetAlignRight(label, true);
+        }
+        m.PutBlock(ColumnHeaderRow, 1, {headings});
+        m.SetBold(Range::Block(ColumnHeaderRow, 1, ColumnHeaderRow, m.ColumnCount()), true);
+        m.SetColumnWidth(m.At(u"A:C"), 20);
+        m.SetColumnWidth(4, 40);
     }
-    m.PutBlock(ColumnHeaderRow, 1, {headings});
-    m.SetBold(Range::Block(ColumnHeaderRow, 1, ColumnHeaderRow, m.ColumnCount()), true);
-    m.SetColumnWidth(m.At(u"A:C"), 20);
-    m.SetColumnWidth(4, 40);
-    m.SetScreenUpdating(true);
 
     view.SetTitleBar(titleBar);
     view.SetFrozenRows(3);
@@ -78,6 +80,13 @@ void SetUpSheetCrew(Grid::GridView& sheet)
                     QStringLiteral("CreditType"), QStringLiteral("Localized CreditType")});
     // E keeps the default width of 48 points (8.43 characters).
     sheet.Model().SetColumnWidth(LocalizedCreditColumn, 8.43);
+}
+
+void StepEpisodeNumber(Grid::GridModel& sheet)
+{
+    const std::optional<double> number = Numbers::TextToNumber(sheet.Value(EpisodeNoCell));
+    if (number)
+        sheet.SetValue(EpisodeNoCell, QString::number(*number + 1, 'g', 15));
 }
 
 } // namespace Sheets

@@ -85,11 +85,16 @@ int ListEndRow(const Grid::GridModel& sheet, bool (*rule)(const Grid::GridModel&
 void SetUpSheetCast(Grid::GridView& sheet);
 void SetUpSheetCrew(Grid::GridView& sheet);
 
+// The episode number one higher (a cleared list, an edit started on it); an empty one or one that is no
+// number stays.
+void StepEpisodeNumber(Grid::GridModel& sheet);
+
 // The program-wide list flags, owned by the main window.
 struct SheetState {
     // The list was changed since it was loaded, cleared or saved.
     bool CastChanged = false;
     bool CrewChanged = false;
+    bool& Changed(bool cast) { return cast ? CastChanged : CrewChanged; }
     // True while the cast list is the active list; only the view switch writes it.
     bool CastViewActive = false;
 };

@@ -1,10 +1,12 @@
 // Import from the clipboard, the document opener and drops on a real main window.
 #include "exchange/intake.h"
+#include "layouts/layout_file.h"
 #include "exchange_test_support.h"
 #include "mainwindow/form1_fixture.h"
 
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
+#include "platform/program_info.h"
 #include "platform/text_editor_box.h"
 
 #include <QDir>
@@ -16,6 +18,9 @@
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ImportExport;
 
@@ -52,9 +57,12 @@ struct RecordingLayoutLoader {
     QStringList loaded;
     RecordingLayoutLoader()
     {
-        SetCustomLayoutLoader([this](Form1&, const QString& path) { loaded.append(path); });
+        Layouts::SetCustomLayoutLoader([this](Form1&, const QString& path) {
+            loaded.append(path);
+            return true;
+        });
     }
-    ~RecordingLayoutLoader() { SetCustomLayoutLoader({}); }
+    ~RecordingLayoutLoader() { Layouts::SetCustomLayoutLoader({}); }
 };
 
 QMimeData* Drop(const QString& text, const QStringList& files)
@@ -156,6 +164,92 @@ TEST(LoadDataFile, TheCommandLineIsOpenedAtStartUp)
     EXPECT_EQ(FirstCrew(*form), "Michael");
     EXPECT_EQ(form->SheetCrew->Model().Value(4, 5), "Director");
     EXPECT_FALSE(form->shared.CastViewActive);
+}
+
+TEST(LoadDataFile, WhatIsNoPlainFileOrTooLargeCountsAsUnreadable)
+{
+    TestEnvironment env;
+    const QString pipe = env.programFile("x.xml");  // no writer: an ordinary open would wait for ever
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = env.programFile("folder.xml");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString huge = env.programFile("huge.xml");
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.write(CastText("Huge").toLatin1()) > 0);
+        ASSERT_TRUE(file.resize(qint64(64) * 1024 * 1024 + 1));  // sparse
+    }
+    for (const QString& path : {pipe, folder, huge}) {
+        SCOPED_TRACE(path.toStdString());
+        OpenedForm1 form;
+        env.prompts.clearLog();
+        env.prompts.answerMessage(Prompts::vbCancel);
+        form->LoadDataFile(path, false);
+        EXPECT_EQ(ShownMessages(env.prompts), std::vector<ShownMessage>({InvalidDataBox}));
+        EXPECT_EQ(FirstCast(*form), "");
+        form->LoadDataFile(path, true);
+        EXPECT_EQ(form->text_editor->text(), "");
+    }
+}
+
+TEST(LoadDataFile, AUtf8FileIsReadAsUtf8WhenItSaysSo)
+{
+    TestEnvironment env;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const QString jose = QString::fromUtf16(u"Jos\u00E9");
+    const QByteArray cast = CastText(jose).toUtf8();
+    const std::vector<Case> cases = {
+        {"byte order mark", "\xEF\xBB\xBF" + cast},
+        {"declaration", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + cast},
+        {"code page", CastText(jose).toLatin1()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = env.programFile("list.xml");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        OpenedForm1 form;
+        form->LoadDataFile(path, false);
+        EXPECT_EQ(FirstCast(*form), jose);
+        EXPECT_TRUE(env.prompts.asked().empty());
+    }
+}
+
+TEST(LoadDataFile, ANameThatIsNotUtf8OpensTheFileTheSystemNamed)
+{
+    TestEnvironment env;
+    const QByteArray folder = QFile::encodeName(env.programFolder.path());
+    const QByteArray native = folder + "/caf\xE9.xml";
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    const QByteArray text = CastText("Latin").toLatin1();
+    ASSERT_EQ(::write(fd, text.constData(), size_t(text.size())), ssize_t(text.size()));
+    ::close(fd);
+
+    const char* argv[] = {"marvane", native.constData()};
+    const QString commandLine = ProgramInfo::CommandLineOf(2, argv);
+    {
+        OpenedForm1 form(commandLine);
+        EXPECT_EQ(FirstCast(*form), "Latin");
+        EXPECT_TRUE(env.prompts.asked().empty());
+    }
+    {
+        // A file manager's drop names it by its percent-encoded bytes.
+        OpenedForm1 form;
+        QMimeData data;
+        data.setUrls({QUrl::fromEncoded("file://" + native.toPercentEncoding("/"))});
+        EXPECT_EQ(DeliverDrop(form->cb_import, data), Qt::IgnoreAction);
+        EXPECT_EQ(FirstCast(*form), "Latin");
+        EXPECT_TRUE(env.prompts.asked().empty());
+    }
+    // Qt cannot name this file to remove it with the folder.
+    EXPECT_EQ(::unlink(native.constData()), 0);
 }
 
 TEST(ImportFromClipboard, ReadsTheClipboardAndNothingWhenItIsEmpty)

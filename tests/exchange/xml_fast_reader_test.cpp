@@ -294,3 +294,42 @@ TEST(FastAttributeReader, MutatedAndRandomTextsDecideAsQtDoes)
     RecordProperty("rejected", outcomes[Outcome::Rejected]);
     RecordProperty("unsupported", outcomes[Outcome::Unsupported]);
 }
+
+TEST(FastAttributeReader, QtsParserIsGivenNoDeclarationAndNoWideTag)
+{
+    auto attributes = [](int count, const char* value = "") {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral(" a%1='%2'").arg(i).arg(QLatin1String(value));
+        return text;
+    };
+    const QString row = Actor(QStringLiteral("FirstName=\"F\""));
+    const QString wide = "<Actor" + attributes(int(MaxAttributes) + 1) + "/>";
+    struct Case {
+        QString text;
+        bool fits;
+    };
+    const std::vector<Case> cases = {
+        {Cast(row), true},
+        {Cast("<Actor" + attributes(int(MaxAttributes)) + "/>"), true},
+        {Cast("<Actor" + attributes(int(MaxAttributes), "a=b") + "/>"), true},  // "=" in a value is no attribute
+        {"<!-- <!DOCTYPE x> -->" + Cast(row, QStringLiteral("<![CDATA[<!ENTITY y>]]>")), true},
+        {"<?pi <!DOCTYPE x> ?>" + Cast(row), true},
+        {Cast(wide), false},
+        {"<!-- c -->" + Cast(wide), false},
+        {"<!-- c --" + Cast(wide), false},  // an unterminated comment hides nothing
+        {"<![CDATA[" + Cast(wide), false},
+        {"<!DOCTYPE CastInformation>" + Cast(row), false},
+        {"<!ENTITY e 'x'>" + Cast(row), false},
+        {Cast(row, QStringLiteral("<!DOCTYPE x>")), false},
+    };
+    Readers readers;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Shown(c.text));
+        EXPECT_EQ(FitsQtParser(c.text), c.fits);
+        readers.ExpectSameReading(c.text);
+        if (!c.fits) {
+            EXPECT_FALSE(ReadAttributeForm(c.text, CrewRoleTable(CrewRoles(), QStringLiteral("1"))));
+        }
+    }
+}

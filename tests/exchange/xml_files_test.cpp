@@ -1,7 +1,9 @@
 // Load XML File, Save XML File and the ask-to-save check on a real main window, and the names they propose.
 #include "exchange/xml_files.h"
+#include "common/test_files.h"
 #include "exchange_test_support.h"
 #include "mainwindow/form1_fixture.h"
+#include "mainwindow/functions.h"
 
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
@@ -17,19 +19,6 @@
 using namespace ImportExport;
 
 namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void PutFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A small cast list, changed since it was loaded.
 void FillCast(Form1& form, const QString& title = QStringLiteral("Pilot"))
@@ -114,6 +103,11 @@ TEST(ProposedFileName, FromTitleSuffixPlaceholderEpisodeAndEditorCaption)
         {"editor keeps the caption's prefix once",
          with([](auto& i) { i.editorShown = true; i.caption = "03 - Pilot.xml"; i.episodeNo = "3"; }),
          "03 - Pilot.xml"},
+        {"title with a full stop", with([](auto& i) { i.title = "Dr. No"; }), "Dr. No.xml"},
+        {"editor caption of a title", with([](auto& i) { i.editorShown = true; i.caption = "Dr. No"; }),
+         "Dr. No.xml"},
+        {"editor caption of a text file", with([](auto& i) { i.editorShown = true; i.caption = "notes.TXT"; }),
+         "notes.TXT"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProposedFileName(c.input), QString::fromUtf8(c.proposed)) << c.name;
@@ -155,6 +149,49 @@ TEST(SaveXml, TheEditorTextIsSavedInTheCodePageAndNoFlagChanges)
     EXPECT_EQ(FileBytes(path), QByteArray("Caf\xE9\r\n5 \x80\r\n"));
     EXPECT_TRUE(form->shared.CastChanged);
     EXPECT_TRUE(form->shared.XmlBuffer.isEmpty()) << "nothing was exported";
+}
+
+TEST(SaveXml, TheSavedFileEndsInXmlUnlessXmlOrTxtWasTyped)
+{
+    struct Case {
+        const char* typed;
+        const char* saved;
+    };
+    const std::vector<Case> cases = {
+        {"Dr. No", "Dr. No.xml"},
+        {"Dr. No.XML", "Dr. No.XML"},
+        {"notes.txt", "notes.txt"},
+        {"list.bak", "list.bak.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TestEnvironment env;
+        OpenedForm1 form;
+        FillCast(*form, QStringLiteral("Dr. No"));
+        env.prompts.answerSave(env.programFile(c.typed));
+        form->menu_savexml->click();
+        EXPECT_EQ(Asked(env.prompts, AskedPrompt::SaveFile)[0]->fileRequest.fileName, "Dr. No.xml");
+        EXPECT_EQ(QDir(env.programFolder.path()).entryList(QDir::Files), QStringList{c.saved});
+        EXPECT_FALSE(form->shared.CastChanged);
+    }
+
+    // The dialog asked about "Dr. No", not about the file the save would replace.
+    TestEnvironment env;
+    OpenedForm1 form;
+    FillCast(*form, QStringLiteral("Dr. No"));
+    const QString existing = env.programFile("Dr. No.xml");
+    WriteBytes(existing, "old list");
+    env.prompts.answerSave(env.programFile("Dr. No")).answerMessage(Prompts::vbNo);
+    EXPECT_FALSE(form->SaveDataFile(QStringLiteral("Dr. No.xml"), true));
+    EXPECT_EQ(FileBytes(existing), "old list");
+    EXPECT_TRUE(form->shared.CastChanged);
+    ASSERT_EQ(ShownMessages(env.prompts).size(), 1u);
+    // The program's own question, in the interface language.
+    EXPECT_EQ(ShownMessages(env.prompts)[0].text, "File Dr. No.xml already exists! Overwrite?");
+
+    env.prompts.answerSave(env.programFile("Dr. No")).answerMessage(Prompts::vbYes);
+    EXPECT_TRUE(form->SaveDataFile(QStringLiteral("Dr. No.xml"), true));
+    EXPECT_TRUE(FileBytes(existing).startsWith("<CastInformation>"));
 }
 
 TEST(SaveDataFile, TheSilentFormWritesTheExactText)
@@ -210,7 +247,7 @@ TEST(SaveDataFile, AFailedWriteIsReportedAndKeepsFlagFoldersAndTheOldFile)
 
     // A write that fails part way (the file size limit stops it): the old file stays whole.
     const QString existing = env.programFile("old.xml");
-    PutFile(existing, "old content");
+    WriteBytes(existing, "old content");
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -321,7 +358,7 @@ TEST(LoadXml, ImportsInTheGridViewAndShowsTheTextInTheEditorView)
     OpenedForm1 form;
     const QString path = env.programFile("sub/heat.xml");
     QDir(env.programFolder.path()).mkpath(QStringLiteral("sub"));
-    PutFile(path, CastAttributeText().toLatin1());
+    WriteBytes(path, CastAttributeText().toLatin1());
     form->menu_twopaths->setChecked(true);
     form->shared.InitSaveDir2 = QStringLiteral("/elsewhere");
 
@@ -351,7 +388,7 @@ TEST(LoadXml, ImportsInTheGridViewAndShowsTheTextInTheEditorView)
     form->ProfilerMode();
     form->setWindowTitle(QStringLiteral("before"));
     const QString notes = env.programFile("notes.txt");
-    PutFile(notes, "just notes");
+    WriteBytes(notes, "just notes");
     env.prompts.answerOpen(notes);
     env.prompts.answerMessage(Prompts::vbCancel);
     form->menu_loadxml->click();
@@ -406,7 +443,7 @@ TEST(AskSaveChanges, AsksForEachChangedListAndGoesOnOnlyWhenNothingIsLost)
         EXPECT_EQ(form->shared.CastChanged, c.castAfter);
         EXPECT_EQ(form->shared.CrewChanged, c.crewAfter);
         for (const AskedPrompt* dialog : Asked(env.prompts, AskedPrompt::SaveFile))
-            EXPECT_EQ(dialog->fileRequest.fileName, "Pilot") << "the cleaned title alone";
+            EXPECT_EQ(dialog->fileRequest.fileName, "Pilot.xml") << "the cleaned title with its extension";
     }
 
     // A cancelled save keeps the flag, so the next check asks again.
@@ -426,6 +463,13 @@ TEST(AskSaveChanges, AsksForEachChangedListAndGoesOnOnlyWhenNothingIsLost)
     ASSERT_EQ(ShownMessages(env.prompts).size(), 2u);
     EXPECT_TRUE(ShownMessages(env.prompts)[1].text.startsWith(QStringLiteral("Could not save file:")));
     EXPECT_TRUE(form->shared.CastChanged);
+
+    // A title with a full stop: the dialog would take "No" for an extension and add none.
+    env.prompts.clearLog();
+    form->SheetCast->Model().SetValue(Sheets::TitleCell, QStringLiteral("Dr. No"));
+    env.prompts.answerMessage(Prompts::vbYes).answerSave(std::nullopt);
+    EXPECT_FALSE(functions::AskSaveChanges(*form, true, false));
+    EXPECT_EQ(Asked(env.prompts, AskedPrompt::SaveFile).at(0)->fileRequest.fileName, "Dr. No.xml");
 }
 
 TEST(AskSaveChanges, YesInTheEditorViewSavesTheGridListAndShowsTheGrid)

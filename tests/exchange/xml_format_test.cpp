@@ -37,6 +37,9 @@ TEST(EscapeXmlText, ReplacesWhatIsNotPlainAndReportsWhatTheTableLacks)
         // Outside the code page: counts as "?" and stays, silently.
         {u"Łukasz Żak", u"Łukasz Żak", {}},
         {u"日本", u"日本", {}},
+        {u"a\U0001F3ADb", u"a\U0001F3ADb", {}},
+        // U+0080 has no byte (0x80 is the euro sign); U+0081 stands for the unassigned byte 0x81.
+        {u"\u0080\u0081", u"\u0080\u0081", {u"\u0081"}},
         {u"", u"", {}},
     };
     for (const EscapeCase& c : cases) {
@@ -52,32 +55,48 @@ TEST(EscapeXmlText, ReplacesWhatIsNotPlainAndReportsWhatTheTableLacks)
     }
 }
 
-TEST(AirDateText, ReadsIsoAndTheLocaleFormatsOnly)
+TEST(AirDateText, ReadsIsoAndTheSystemLocaleFormatsOnly)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    struct Case { const char* cell; std::optional<QString> written; };
-    const std::vector<Case> cases = {
-        {"2003-04-05", QStringLiteral("2003-04-05")},
-        {"4/5/2003", QStringLiteral("2003-04-05")},
-        {"4/5/03", QStringLiteral("2003-04-05")},
-        {"12/31/99", QStringLiteral("1999-12-31")},
-        {"Saturday, April 5, 2003", QStringLiteral("2003-04-05")},
-        {"2003-02-30", std::nullopt},
-        {"13/5/2003", std::nullopt},
-        {"sometime in May", std::nullopt},
-        {"10:30", std::nullopt},
-        {"", std::nullopt},
+    struct Case {
+        const char* locale;
+        const char* cell;
+        std::optional<QString> written;
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(AirDateText(QString::fromUtf8(c.cell)), c.written) << c.cell;
-
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(AirDateText(QStringLiteral("05.04.2003")), QStringLiteral("2003-04-05"));
-    EXPECT_EQ(AirDateText(QStringLiteral("05.04.03")), QStringLiteral("2003-04-05"));
-    EXPECT_EQ(AirDateText(QStringLiteral("4/5/2003")), std::nullopt);
-    EXPECT_EQ(AirDateText(QStringLiteral("2003-04-05")), QStringLiteral("2003-04-05"));
-    QLocale::setDefault(saved);
+    const QString april5 = QStringLiteral("2003-04-05");
+    const std::vector<Case> cases = {
+        // ISO in every locale, blanks at either end ignored
+        {"en_US", "2003-04-05", april5},
+        {"de_DE", "  2003-04-05 ", april5},
+        {"ja_JP", "2003-04-05", april5},
+        // short and long formats of the locale, two-digit years from 1930 to 2029
+        {"en_US", "4/5/2003", april5},
+        {"en_US", " 4/5/03  ", april5},
+        {"en_US", "12/31/99", QStringLiteral("1999-12-31")},
+        {"en_US", "1/1/29", QStringLiteral("2029-01-01")},
+        {"en_US", "1/1/30", QStringLiteral("1930-01-01")},
+        {"en_US", "Saturday, April 5, 2003", april5},
+        {"de_DE", "05.04.2003", april5},
+        {"de_DE", "05.04.03", april5},
+        {"de_DE", "Samstag, 5. April 2003", april5},
+        {"ja_JP", "2003/04/05", april5},
+        {"ja_JP", "2003\u5e744\u67085\u65e5\u571f\u66dc\u65e5", april5},
+        // another locale's forms, impossible dates, times and words are no dates
+        {"de_DE", "4/5/2003", std::nullopt},
+        {"en_US", "05.04.2003", std::nullopt},
+        {"ja_JP", "4/5/2003", std::nullopt},
+        {"en_US", "Samstag, 5. April 2003", std::nullopt},
+        {"en_US", "2003-02-30", std::nullopt},
+        {"en_US", "13/5/2003", std::nullopt},
+        {"de_DE", "31.02.2003", std::nullopt},
+        {"en_US", "sometime in May", std::nullopt},
+        {"en_US", "10:30", std::nullopt},
+        {"en_US", "   ", std::nullopt},
+        {"en_US", "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QString cell = QString::fromUtf8(c.cell);
+        EXPECT_EQ(AirDateText(cell, QLocale(QString::fromLatin1(c.locale))), c.written) << c.locale << " " << c.cell;
+    }
 }
 
 TEST(BlankTrimming, RemovesBlanksOnlyNeverOtherWhiteSpace)

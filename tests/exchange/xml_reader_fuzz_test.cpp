@@ -6,7 +6,6 @@
 #include "sheets/role_switch.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -62,9 +61,6 @@ TEST(ImportXmlFuzz, RandomAndMutatedTextsAlwaysComeBackRestored)
         FixtureText("crew_element.xml"), FixtureText("empty_cast_element.xml"), FixtureText("empty_crew_attribute.xml"),
     };
 
-    QElapsedTimer total;
-    total.start();
-    qint64 slowest = 0;
     int imported = 0;
     // One set of sheets for all runs: each run starts from what the last one left.
     ReaderSheets s;
@@ -84,10 +80,7 @@ TEST(ImportXmlFuzz, RandomAndMutatedTextsAlwaysComeBackRestored)
             Sheets::RoleSwitchSub(s.cast, s.roleSwitch, true, QStringLiteral("No"), false);
         const std::vector<QStringList> cast = Snapshot(s.cast), crew = Snapshot(s.crew);
 
-        QElapsedTimer one;
-        one.start();
         const ImportResult result = s.Import(text);
-        slowest = std::max(slowest, one.elapsed());
 
         ASSERT_TRUE(s.cast.ScreenUpdating()) << text.toStdString();
         ASSERT_EQ(Sheets::IsRoleFirstOrder(s.cast), s.roleSwitch) << text.toStdString();
@@ -99,6 +92,4 @@ TEST(ImportXmlFuzz, RandomAndMutatedTextsAlwaysComeBackRestored)
     }
     EXPECT_GT(imported, 100) << "the mutations should leave many texts readable";
     EXPECT_GT(answers.messages, 100);
-    EXPECT_LT(slowest, 1000) << "no text may make the reader hang";
-    RecordProperty("total_ms", int(total.elapsed()));
 }

@@ -1,9 +1,9 @@
+#include "exchange/xml_read_list.h"
 #include "exchange/xml_reader.h"
 #include "exchange_test_support.h"
 #include "reader_test_support.h"
 #include "sheets/role_switch.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 using namespace ImportExport;
@@ -309,15 +309,40 @@ TEST(ImportXml, BrokenOffRowsKeepWhatWasWrittenAndShowTheDecodedText)
     EXPECT_FALSE(s.castChanged) << "the flag keeps the value the import had set";
     ExpectRestored(s);
 
-    // A name element without its end tag breaks off just the same.
-    ScriptedPrompts again;
-    again.answerMessage(Prompts::vbCancel);
-    ReaderSheets t;
-    EXPECT_EQ(t.Import(CastElement(ActorElement("A1", "L1", "R1")
-                                   + "  <Actor>\r\n   <LastName>L2\r\n  </Actor>\r\n" + ActorElement("A3", "L3", "R3"))),
-              ImportResult::Failed);
-    EXPECT_EQ(t.Rows(t.cast, 4), Rows({{"A1", "", "L1", "R1"}}));
-    EXPECT_EQ(t.calls.back(), "Caption New") << "Cancel shows nothing";
+    // A name element without its end tag breaks off just the same; its row keeps the cells before it.
+    struct Case {
+        const char* name;
+        QString text;
+        Rows cast;
+        Rows crew;
+    };
+    const QString brokenLast = QStringLiteral("   <FirstName>A2</FirstName>\r\n   <LastName>L2\r\n");
+    const std::vector<Case> cases = {
+        {"cast, last name", CastElement(ActorElement("A1", "L1", "R1") + "  <Actor>\r\n" + brokenLast + "  </Actor>\r\n"
+                                        + ActorElement("A3", "L3", "R3")),
+         {{"A1", "", "L1", "R1"}, {"A2", "", "", ""}}, {}},
+        {"cast, role", CastElement("  <Actor><MiddleName>M</MiddleName><LastName>L</LastName><Role>R</Actor>"),
+         {{"", "M", "L", ""}}, {}},
+        {"cast, first name", CastElement("  <Actor><FirstName>F<LastName>L</LastName></Actor>"), {}, {}},
+        {"crew, subtype", "<CreditInformation><Credit><FirstName>F</FirstName><CreditSubtype>Director</Credit>", {},
+         {{"F", "", "", "", ""}}},
+        {"crew, last name", "<CreditInformation><Credit><FirstName>F1</FirstName></Credit><Credit>" + brokenLast + "</Credit>",
+         {}, {{"F1", "", "", "", ""}, {"A2", "", "", "", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompts again;
+        again.answerMessage(Prompts::vbCancel);
+        ReaderSheets t;
+        ReaderSheets::PutRows(t.crew, {{"Old", "", "", "Composer", "Composer"}});
+        if (c.crew.empty())
+            ReaderSheets::PutRows(t.cast, {{"Old", "", "", "Role"}});
+        EXPECT_EQ(t.Import(c.text), ImportResult::Failed);
+        EXPECT_EQ(t.Rows(t.cast, 4), c.cast);
+        EXPECT_EQ(t.Rows(t.crew, 5), c.crew.empty() ? Rows({{"Old", "", "", "Composer", "Composer"}}) : c.crew);
+        EXPECT_EQ(ShownMessages(again), std::vector<ShownMessage>({InvalidDataBox}));
+        EXPECT_NE(t.calls.back(), "Editor") << "Cancel shows nothing";
+    }
 }
 
 TEST(ImportXml, AttributeFormDetails)
@@ -371,28 +396,60 @@ TEST(ImportXml, AttributeFormDetails)
     EXPECT_EQ(d.Rows(d.cast, 4), Rows({{QString::fromUtf8("Zoë"), "", "", ""}}));
 }
 
-TEST(ImportXml, AttributeFormFetchesNoEntityAndExpandsNoBomb)
+TEST(ImportXml, DeclarationsAreNoCastCrewDataInEitherForm)
 {
-    ScriptedPrompts prompts;
-    ReaderSheets s;
+    // One internal entity used many times: Qt's parser would expand every use.
+    const QString repeated = QStringLiteral(
+        "<!DOCTYPE CastInformation [<!ENTITY e \"eeeeeeee\">]>"
+        "<CastInformation><Title>&e;&e;&e;&e;</Title><Actors><Actor FirstName=\"&e;&e;\"/></Actors></CastInformation>");
     const QString external = QStringLiteral(
         "<!DOCTYPE CastInformation [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]>\r\n"
         "<CastInformation><Title>&secret;</Title><Actors><Actor FirstName=\"A\"/></Actors></CastInformation>");
-    EXPECT_EQ(s.Import(external), ImportResult::Imported);
-    EXPECT_EQ(s.cast.Value(1, 2), "") << "the external entity stays unresolved";
-    EXPECT_EQ(s.Rows(s.cast, 4), Rows({{"A", "", "", ""}}));
+    const QString bareType = "<!DOCTYPE CastInformation>" + CastAttribute(QStringLiteral("<Actor FirstName=\"A\"/>"));
+    const QString elementForm = "<!DOCTYPE ActorInformation [<!ENTITY e \"x\">]>" + CastElement(ActorElement("&e;", "L", "R"));
+    for (const QString& text : {repeated, external, bareType, elementForm}) {
+        SCOPED_TRACE(text.toStdString());
+        ScriptedPrompts prompts;
+        prompts.answerMessage(Prompts::vbOK);
+        ReaderSheets s;
+        ReaderSheets::PutRows(s.cast, {{"Old", "", "", ""}});
+        s.cast.SetValue(1, 2, QStringLiteral("Old title"));
+        EXPECT_EQ(s.Import(text), ImportResult::NotCastCrewData);
+        EXPECT_EQ(ShownMessages(prompts), std::vector<ShownMessage>({InvalidDataBox}));
+        EXPECT_EQ(s.calls, std::vector<QString>({"Editor"}));
+        EXPECT_EQ(s.editorText, text);
+        EXPECT_EQ(s.buffer, text);
+        EXPECT_EQ(s.Rows(s.cast, 4), Rows({{"Old", "", "", ""}}));
+        EXPECT_EQ(s.cast.Value(1, 2), "Old title");
+        ExpectRestored(s);
+    }
+}
 
-    QString bomb = QStringLiteral("<!DOCTYPE CastInformation [<!ENTITY a0 \"aaaaaaaaaa\">");
-    for (int i = 1; i <= 9; ++i)
-        bomb += QStringLiteral("<!ENTITY a%1 \"&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;&a%2;\">").arg(i).arg(i - 1);
-    bomb += QStringLiteral("]><CastInformation><Title>&a9;</Title><Actors/></CastInformation>");
-    prompts.answerMessage(Prompts::vbCancel);
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_EQ(s.Import(bomb), ImportResult::NotCastCrewData);
-    EXPECT_LT(timer.elapsed(), 2000);
-    EXPECT_LT(s.cast.Value(1, 2).size(), 100000);
-    ExpectRestored(s);
+TEST(ImportXml, ATagWithMoreAttributesThanAnyRowIsRefusedOnEveryRoad)
+{
+    auto attributes = [](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QStringLiteral(" a%1=\"\"").arg(i);
+        return text;
+    };
+    // With FirstName: MaxAttributes, and one more.
+    const QString atLimit = attributes(int(MaxAttributes) - 1);
+    const QString overLimit = attributes(int(MaxAttributes));
+    // Before the wide tag: nothing, or something only Qt's parser reads, so that the fast reader hands it on.
+    for (const QString& before : {QString(), QStringLiteral("<!-- c -->"), QStringLiteral("<?pi?>")}) {
+        SCOPED_TRACE(before.toStdString());
+        ScriptedPrompts prompts;
+        ReaderSheets s;
+        EXPECT_EQ(s.Import(before + CastAttribute("<Actor FirstName=\"A\"" + atLimit + "/>")), ImportResult::Imported);
+        EXPECT_EQ(s.Rows(s.cast, 4), Rows({{"A", "", "", ""}}));
+
+        prompts.answerMessage(Prompts::vbCancel);
+        EXPECT_EQ(s.Import(before + CastAttribute("<Actor FirstName=\"B\"" + overLimit + "/>")),
+                  ImportResult::NotCastCrewData);
+        EXPECT_EQ(ShownMessages(prompts), std::vector<ShownMessage>({InvalidDataBox}));
+        EXPECT_EQ(s.Rows(s.cast, 4), Rows({{"A", "", "", ""}}));
+    }
 }
 
 TEST(ImportXml, ElementFormDetails)
@@ -468,6 +525,8 @@ TEST(DecodeXmlEntities, TableEntitiesAndTheApostropheOnly)
         {u"Tom & Jerry; &amp;", u"Tom & Jerry; &", {u"& Jerry;"}},
         {u"&x&amp;y;", u"&x&y;", {u"&x&amp;"}},
         {u"no entity", u"no entity", {}},
+        // each distinct entity text once
+        {u"&x;&x; &y; &x;&amp;x;", u"&x;&x; &y; &x;&x;", {u"&x;", u"&y;"}},
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -482,6 +541,19 @@ TEST(DecodeXmlEntities, TableEntitiesAndTheApostropheOnly)
     }
     ScriptedPrompts prompts;
     EXPECT_EQ(DecodeXmlEntities(QStringLiteral("a &amp; b & c")), std::nullopt);
+
+    // Stray "&" make as many distinct entity texts as there are "&": only the first few are shown, each cut
+    // short.
+    const int strays = int(MaxShownEntity) + 3;
+    const QString stray = QString(strays, u'&') + ";&amp;";
+    AnswerOk(prompts, int(MaxEntityReports));
+    EXPECT_EQ(DecodeXmlEntities(stray), QString(stray).replace("&amp;", "&"));
+    std::vector<ShownMessage> expected;
+    for (int i = 0; i < int(MaxEntityReports); ++i) {
+        const QString entity = stray.mid(i, strays + 1 - i);
+        expected.push_back(NotFound(entity.size() > MaxShownEntity ? entity.left(MaxShownEntity) + "..." : entity));
+    }
+    EXPECT_EQ(ShownMessages(prompts), expected);
 }
 
 TEST(ImportXml, TextsWithoutDefinedReadingEndInTheInvalidDataBox)

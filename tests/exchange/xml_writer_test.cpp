@@ -216,6 +216,9 @@ TEST(ExportXml, RolesAtTheLimit)
          false},
         // The cut may end in a blank, which goes with the trailing blanks.
         {QStringLiteral("Voice of the Great and Powerful Wizard  Oz"), "Voice of the Great and Powerful Wizard", true},
+        // A character of two units (U+1F3AD) across the cut goes whole; one before it stays whole.
+        {QString(39, u'x') + QStringLiteral("\U0001F3AD"), QString(39, u'x'), true},
+        {QString(38, u'x') + QStringLiteral("\U0001F3ADy"), QString(38, u'x') + QStringLiteral("\U0001F3AD"), true},
         {QStringLiteral("(voice)"), "", false},
         {QStringLiteral("Nurse (Voice)"), "Nurse (Voice)", false},
     };
@@ -427,4 +430,27 @@ TEST(CrewDuplicatePass, DeletesRepeatedRowsOfAStretchButNoDivider)
     EXPECT_EQ(RowCells(crew, 8), (QStringList{"", "", "Gap", "Composer"}));
     EXPECT_EQ(RowCells(crew, 9), (QStringList{"Ann", "", "Lee", "Director"}));
     EXPECT_EQ(crew.Value(10, 1), "");
+}
+
+// Trimming reaches down to the first row whose first name is empty before its own trim, which may lie
+// below the row that ends the written list.
+TEST(ExportXml, TrimsDownToTheFirstEmptyFirstNameAlsoPastTheListsEnd)
+{
+    for (bool attribute : {true, false}) {
+        for (bool castView : {true, false}) {
+            SCOPED_TRACE(std::string(attribute ? "attribute" : "element") + (castView ? " cast" : " crew"));
+            Lists lists;
+            GridModel& sheet = castView ? lists.cast : lists.crew;
+            sheet.PutBlock(4, 1, {{"Ann ", "", "Lee", "Director "}, {"  ", "", "", ""}, {" Bob", " ", "", " Writer"},
+                                  {"", "", "Cy ", ""}, {" Dee", "", "", ""}});
+            ScriptedPrompts prompts;
+            const QString text = lists.Export(castView, Form(attribute));
+            EXPECT_EQ(RowCells(sheet, 4), (QStringList{"Ann", "", "Lee", "Director"}));
+            EXPECT_EQ(RowCells(sheet, 5), (QStringList{"", "", "", ""}));
+            EXPECT_EQ(RowCells(sheet, 6), (QStringList{"Bob", "", "", "Writer"}));
+            EXPECT_EQ(RowCells(sheet, 7), (QStringList{"", "", "Cy ", ""}));
+            EXPECT_EQ(sheet.Value(8, 1), " Dee");
+            EXPECT_FALSE(text.contains(QStringLiteral("Bob")));
+        }
+    }
 }

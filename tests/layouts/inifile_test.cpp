@@ -1,13 +1,12 @@
 #include "layouts/inifile.h"
+#include "common/test_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 using namespace INIfile;
 
@@ -16,19 +15,6 @@ namespace {
 std::string Show(const QString& s)
 {
     return QString(s).replace("\r", "<CR>").replace("\n", "<LF>").toStdString();
-}
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace
@@ -123,90 +109,58 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(IniFiles, WholeFileTextIsByteExact)
-{
-    const QString path = File("t.txt");
-    ASSERT_TRUE(WriteTextFile(path, "abc"));
-    EXPECT_EQ(Bytes(path), QByteArray("abc"));
-    ASSERT_TRUE(WriteTextFile(path, ""));
-    EXPECT_EQ(QFileInfo(path).size(), 0);
-
-    QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all.append(char(b));
-    Put(path, all);
-    const QString text = ReadTextFile(path);
-    EXPECT_EQ(text.size(), 256);
-    EXPECT_EQ(text.at(0xE9), QChar(0x00E9));
-    EXPECT_EQ(text.at(0x80), QChar(0x20AC));
-    EXPECT_EQ(text.at(0x81), QChar(0x0081));
-    const QString copy = File("copy.txt");
-    ASSERT_TRUE(WriteTextFile(copy, text));
-    EXPECT_EQ(Bytes(copy), all);
-
-    EXPECT_EQ(ReadTextFile(File("missing.txt")), "");
-    ASSERT_TRUE(WriteTextFile(path, QString::fromUtf16(u"a\u0100b\r\n")));
-    EXPECT_EQ(Bytes(path), QByteArray("a?b\r\n"));
-}
-
 TEST_F(IniFiles, IniValuesInFiles)
 {
     const QString path = File("layout.ini");
     EXPECT_EQ(ReadIniValue("Main", "Valid", "0", path), "0");
     EXPECT_EQ(ReadIniValue("Main", "Valid", path), std::nullopt);
     ASSERT_TRUE(WriteIniValue("Main", "Valid", "1", path));
-    EXPECT_EQ(Bytes(path), QByteArray("[Main]\r\nValid=1"));
+    EXPECT_EQ(FileBytes(path), QByteArray("[Main]\r\nValid=1"));
 
-    Put(path, QByteArray());
+    WriteBytes(path, QByteArray());
     ASSERT_TRUE(WriteIniValue("Main", "Valid", 1, path));
-    EXPECT_EQ(Bytes(path), QByteArray("[Main]\r\nValid=1"));
+    EXPECT_EQ(FileBytes(path), QByteArray("[Main]\r\nValid=1"));
 
     ASSERT_TRUE(WriteIniValue("cb_import", "Left", 1440, path));
     EXPECT_EQ(ReadIniValue("CB_IMPORT", "left", "", path), "1440");
     ASSERT_TRUE(WriteIniValue("Main", "Description", QString::fromUtf16(u"caf\u00E9 \u20AC"), path));
     EXPECT_EQ(ReadIniValue("Main", "Description", "", path), QString::fromUtf16(u"caf\u00E9 \u20AC"));
-    EXPECT_TRUE(Bytes(path).contains("\r\nDescription=caf\xE9 \x80"));
+    EXPECT_TRUE(FileBytes(path).contains("\r\nDescription=caf\xE9 \x80"));
+
+    // A hand-made file in UTF-8 keeps every byte through a rewrite: INI files are not decoded as UTF-8.
+    const QByteArray utf8 = "\xEF\xBB\xBF[Main]\r\nName=caf\xC3\xA9";
+    WriteBytes(path, utf8);
+    ASSERT_TRUE(WriteIniValue("Main", "Valid", "1", path));
+    EXPECT_EQ(FileBytes(path), utf8 + "\r\nValid=1");
+    EXPECT_EQ(ReadIniValue("Main", "Name", "", path), QString::fromUtf16(u"caf\u00C3\u00A9"));
 }
 
-TEST_F(IniFiles, AFailedWriteReportsItAndLeavesTheOldFileWhole)
+TEST_F(IniFiles, AFailedWriteReportsIt)
 {
-    EXPECT_FALSE(WriteTextFile(File("no such folder/t.txt"), "abc"));
-    EXPECT_FALSE(QFileInfo::exists(File("no such folder")));
     EXPECT_FALSE(WriteIniValue("Main", "Valid", "1", File("no such folder/t.ini")));
-
-    // The disk refuses the new content half way (a file size limit works for root as well).
-    const QString path = File("old.txt");
-    Put(path, "old content");
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    // A content larger than Qt's write buffer, and one that fits in it (cut short only when flushed).
-    const bool written = WriteTextFile(path, QString(100000, QLatin1Char('x')));
-    const bool smallWritten = WriteTextFile(path, QString(1000, QLatin1Char('y')));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(written);
-    EXPECT_FALSE(smallWritten);
-    EXPECT_EQ(Bytes(path), QByteArray("old content"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.txt"}) << "no temporary file left";
+    EXPECT_FALSE(QFileInfo::exists(File("no such folder")));
 }
 
-TEST_F(IniFiles, AFolderInTheFilesPlaceIsNotOverwritten)
+TEST_F(IniFiles, AFolderOrPipeInTheFilesPlaceIsNotOverwritten)
 {
-    // A folder in the file's place exists and cannot be read as a file, for root too.
-    const QString folder = File("layout.ini");
+    // Both exist and cannot be read as a file, for root too; the pipe must not block the read either.
+    const QString folder = File("folder.ini");
     ASSERT_TRUE(QDir().mkdir(folder));
-    EXPECT_FALSE(WriteIniValue("Main", "Valid", "1", folder));
+    const QString pipe = File("pipe.ini");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    for (const QString& path : {folder, pipe}) {
+        EXPECT_EQ(ReadIniValue("Main", "Valid", "0", path), "0");
+        EXPECT_FALSE(WriteIniValue("Main", "Valid", "1", path));
+    }
     EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QFileInfo(pipe).size(), 0);
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
 }
 
 TEST_F(IniFiles, AnUnreadableFileIsNotOverwritten)
 {
     const QString path = File("locked.ini");
-    Put(path, "[Main]\r\nValid=1\r\nKeep=this");
+    WriteBytes(path, "[Main]\r\nValid=1\r\nKeep=this");
     QFile::setPermissions(path, QFileDevice::Permissions());
     QFile probe(path);
     if (probe.open(QIODevice::ReadOnly))
@@ -214,5 +168,5 @@ TEST_F(IniFiles, AnUnreadableFileIsNotOverwritten)
     EXPECT_EQ(ReadIniValue("Main", "Valid", "0", path), "0");
     EXPECT_FALSE(WriteIniValue("Main", "Other", "1", path));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(Bytes(path), QByteArray("[Main]\r\nValid=1\r\nKeep=this"));
+    EXPECT_EQ(FileBytes(path), QByteArray("[Main]\r\nValid=1\r\nKeep=this"));
 }

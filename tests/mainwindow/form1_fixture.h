@@ -5,12 +5,17 @@
 #include "common/test_environment.h"
 #include "mainwindow/form1.h"
 #include "platform/grid_view.h"
+#include "platform/menu_item.h"
 #include "platform/program_info.h"
 #include "platform/settings_store.h"
 #include "platform/window_registry.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QStringList>
+
+#include <utility>
 
 inline void StoreSetting(const QString& section, const QString& key, const QString& value)
 {
@@ -51,4 +56,23 @@ public:
 
 private:
     Form1* form_;
+};
+
+// Puts a recorder in place of every menu item's handler: what a key, button or pop-up ran, by item name.
+class HandlerLog {
+public:
+    explicit HandlerLog(Form1& form)
+    {
+        for (QAction* action : form.findChildren<QAction*>()) {
+            MenuItem* item = MenuItem::Of(action);
+            if (!item || action->objectName().isEmpty())
+                continue;
+            const QString name = action->objectName();
+            item->setHandler([this, name] { ran_ << name; });
+        }
+    }
+    QStringList Take() { return std::exchange(ran_, {}); }
+
+private:
+    QStringList ran_;
 };

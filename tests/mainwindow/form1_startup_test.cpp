@@ -1,6 +1,7 @@
 // The main window's start-up: settings with their defaults, the interface language, the command-line
 // words, the window place, the layout files and the options that start-up applies.
 #include "form1_fixture.h"
+#include "common/test_files.h"
 
 #include "languages/language.h"
 #include "platform/grid_view.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -41,13 +43,6 @@ void ExpectLanguageMarks(Form1& form, const QString& language)
         const QString each = QString::fromLatin1(name);
         EXPECT_EQ(LanguageItem(form, each)->isChecked(), each == language) << name;
     }
-}
-
-void WriteFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 } // namespace
@@ -258,15 +253,60 @@ TEST(Form1Startup, StoredValuesThatDoNotReadGiveTheirDefaults)
     EXPECT_EQ(form->shared.ProfilerVersion, QStringLiteral("2.5"));
 }
 
+TEST(Form1Startup, AnyStoredSizeGivesAUsableWindowWithinTheScreen)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size() * 15;
+    const QSize minimum(6000, 4500);
+    struct Case { const char* width; const char* height; QSize expected; };
+    const Case cases[] = {
+        {"0", "0", {11580, 9780}},
+        {"1", "7", minimum},
+        {"4", "2", minimum},
+        {"7", "1", minimum},
+        {"300", "100", minimum},
+        {"9000", "7000", {9000, 7000}},
+        {"6000", "4500", minimum},
+        {"12000", "12000", screen.boundedTo(QSize(12000, 12000))},
+        {"2147483647", "2147483647", screen},
+        {"99999999999999999999", "9000", {screen.width(), 9000}},
+        {"-3000", "-2147483648", {11580, 9780}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        TestEnvironment env;
+        StoreSetting(kWindow, QStringLiteral("Width"), QString::fromLatin1(c.width));
+        StoreSetting(kWindow, QStringLiteral("Height"), QString::fromLatin1(c.height));
+        OpenedForm1 form;
+        const WindowTwips& window = *WindowTwips::Of(&*form);
+        EXPECT_EQ(QSize(window.Width(), window.Height()), c.expected);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
+        EXPECT_EQ(form->frameGeometry().size(), c.expected / 15);
+        EXPECT_GT(window.ScaleHeight(), 0);
+    }
+}
+
 TEST(Form1Startup, APlaceOffEveryScreenIsMovedOntoOne)
 {
-    TestEnvironment env;
-    StoreSetting(kWindow, QStringLiteral("Left"), QStringLiteral("2000000"));
-    StoreSetting(kWindow, QStringLiteral("Top"), QStringLiteral("-900000"));
-    OpenedForm1 form;
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(form->frameGeometry().topLeft())) << form->frameGeometry().x() << ","
-                                                                  << form->frameGeometry().y();
+    const std::pair<const char*, const char*> places[] = {
+        {"2000000", "-900000"},
+        {"2147483647", "2147483647"},
+        {"-2147483648", "-2147483648"},
+        {"99999999999999999999", "-99999999999999999999"},
+        {"-11580", "500"},
+    };
+    for (const auto& [left, top] : places) {
+        SCOPED_TRACE(testing::Message() << left << ", " << top);
+        TestEnvironment env;
+        StoreSetting(kWindow, QStringLiteral("Left"), QString::fromLatin1(left));
+        StoreSetting(kWindow, QStringLiteral("Top"), QString::fromLatin1(top));
+        OpenedForm1 form;
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
+        EXPECT_TRUE(screen.contains(form->frameGeometry().topLeft())) << form->frameGeometry().x() << ","
+                                                                      << form->frameGeometry().y();
+    }
 }
 
 TEST(Form1Startup, ACommandLineOfQuotesAloneStartsNormally)
@@ -327,7 +367,7 @@ TEST(Form1Startup, LayoutFilesAreListedByTheirLowerCaseExtension)
 {
     TestEnvironment env;
     for (const char* file : {"Wide.ini", "narrow.ini", "Caps.INI", "notes.txt", "old.ini.bak"})
-        WriteFile(env.programFile(QString::fromLatin1(file)), "[Main]\r\nValid=1\r\n");
+        WriteBytes(env.programFile(QString::fromLatin1(file)), "[Main]\r\nValid=1\r\n");
     OpenedForm1 form;
     QStringList names;
     for (int i = 0; i < form->combo_layoutname->count(); ++i)
@@ -348,7 +388,7 @@ TEST(Form1Startup, ACustomLayoutWithoutAValidFileFallsBackToStandard)
         StoreSetting(kSettings, QStringLiteral("Layout"), QStringLiteral("Costum"));
         StoreSetting(kSettings, QStringLiteral("CostumLayout"), QStringLiteral("Mine"));
         if (row.content)
-            WriteFile(env.programFile(QStringLiteral("Mine.ini")), row.content);
+            WriteBytes(env.programFile(QStringLiteral("Mine.ini")), row.content);
         OpenedForm1 form;
         EXPECT_EQ(form->shared.Layout, QStringLiteral("Standard"));
         EXPECT_EQ(form->shared.CostumLayout, QString());

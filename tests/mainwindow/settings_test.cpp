@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,6 +59,35 @@ TEST(SettingsWindow, SaveStoresTheSizeAndTheCastWidthsInLogicalOrder)
     OpenedForm1 next;
     EXPECT_EQ(next->SheetCast->Model().ColumnWidth(1), 21);
     EXPECT_EQ(next->SheetCast->Model().ColumnWidth(4), 41);
+}
+
+TEST(SettingsWindow, SaveAndRestartRoundsKeepTheOuterSizeAndPlace)
+{
+    for (const QSize stored : {QSize(11580, 9780), QSize(10500, 8400)}) {
+        SCOPED_TRACE(testing::Message() << stored.width() << "x" << stored.height());
+        TestEnvironment env;
+        StoreSetting(kWindow, QStringLiteral("Width"), QString::number(stored.width()));
+        StoreSetting(kWindow, QStringLiteral("Height"), QString::number(stored.height()));
+        QSize firstClient;
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            OpenedForm1 form;
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
+            // The size is set before the window is framed; without a frame this would show nothing.
+            ASSERT_NE(form->frameGeometry().size(), form->size());
+            EXPECT_EQ(form->frameGeometry().size(), stored / 15);
+            if (round == 1)
+                firstClient = form->size();
+            EXPECT_EQ(form->size(), firstClient);
+            form->menu_savewindowsettings->click();
+            EXPECT_EQ(Stored("Width"), QString::number(stored.width()));
+            EXPECT_EQ(Stored("Height"), QString::number(stored.height()));
+            ASSERT_TRUE(form->close());
+            EXPECT_EQ(Stored("Top"), QStringLiteral("500"));
+            EXPECT_EQ(Stored("Left"), QStringLiteral("2000"));
+        }
+    }
 }
 
 TEST(SettingsWindow, WidthsAreRoundedHalfToEvenAndNeverStoredAsZero)

@@ -8,75 +8,126 @@
 #include "platform/menu_item.h"
 #include "platform/text_editor_box.h"
 
+#include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
 
+// What a view sets on an item; nullopt where the view leaves that flag alone.
 struct ItemState {
     const char* name;
-    bool visible;
-    bool enabled;
+    std::optional<bool> visible;
+    std::optional<bool> enabled;
 };
+
+MenuItem* ItemNamed(Form1& form, const char* name)
+{
+    const QString n = QString::fromLatin1(name);
+    return n == u"dash8" ? form.dash8 : n == u"dash9" ? form.dash9 : form.MenuItemNamed(n);
+}
 
 void ExpectItems(Form1& form, const std::vector<ItemState>& items)
 {
     for (const ItemState& s : items) {
-        const QString name = QString::fromLatin1(s.name);
-        MenuItem* item = name == u"dash8" ? form.dash8 : name == u"dash9" ? form.dash9 : form.MenuItemNamed(name);
+        MenuItem* item = ItemNamed(form, s.name);
         ASSERT_NE(item, nullptr) << s.name;
-        EXPECT_EQ(item->isVisible(), s.visible) << s.name;
-        EXPECT_EQ(item->isEnabled(), s.enabled) << s.name;
+        if (s.visible) {
+            EXPECT_EQ(item->isVisible(), *s.visible) << s.name;
+        }
+        if (s.enabled) {
+            EXPECT_EQ(item->isEnabled(), *s.enabled) << s.name;
+        }
     }
+}
+
+// Every item a view switch sets, as each view leaves it.
+std::vector<ItemState> EditorViewItems(bool hidden)
+{
+    return {{"menu_dvdprofiler", true, {}},       {"menu_import2profiler", true, {}},
+            {"dash8", false, {}},                 {"dash9", false, {}},
+            {"menu_export", false, {}},           {"menu_crypt", hidden, true},
+            {"menu_findreplace", hidden, true},   {"menu_editor", false, {}},
+            {"menu_viewxml", false, {}},          {"menu_adopttitle", false, {}},
+            {"menu_twosavepaths", false, {}},     {"menu_roleswitch", false, {}},
+            {"menu_printpreview", false, {}},     {"menu_moveup", false, {}},
+            {"menu_movedown", false, {}},         {"menu_insertline", false, {}},
+            {"menu_deleteline", false, {}},       {"menu_copyabove", false, {}},
+            {"menu_markall", true, {}},           {"menu_layout", false, {}},
+            {"menu_styleconfigurator", false, {}}, {"menu_localizedcrew", false, {}},
+            {"menu_viewcast", true, false},       {"menu_viewcrew", true, false},
+            {"menu_find", true, {}}};
+}
+
+std::vector<ItemState> GridViewItems(bool hidden, bool english, bool crew)
+{
+    return {{"menu_dvdprofiler", false, {}},      {"menu_import2profiler", false, {}},
+            {"dash8", true, {}},                  {"dash9", true, {}},
+            {"menu_export", true, {}},            {"menu_crypt", hidden, false},
+            {"menu_findreplace", false, false},   {"menu_editor", true, {}},
+            {"menu_viewxml", true, {}},           {"menu_adopttitle", true, {}},
+            {"menu_twosavepaths", true, {}},      {"menu_roleswitch", true, {}},
+            {"menu_printpreview", true, {}},      {"menu_moveup", true, {}},
+            {"menu_movedown", true, {}},          {"menu_insertline", true, {}},
+            {"menu_deleteline", true, {}},        {"menu_copyabove", true, {}},
+            {"menu_markall", false, {}},          {"menu_layout", true, {}},
+            {"menu_styleconfigurator", hidden, {}},
+            // English leaves it as the editor view left it.
+            {"menu_localizedcrew", !english, {}},
+            {"menu_viewcast", true, crew},        {"menu_viewcrew", true, !crew},
+            {"menu_find", true, {}}};
 }
 
 } // namespace
 
 TEST(ViewModes, EachViewSetsItsMenuItems)
 {
+    const QString language = Languages::Language;
     for (bool hidden : {false, true}) {
-        SCOPED_TRACE(hidden ? "hidden features on" : "hidden features off");
-        TestEnvironment env;
-        OpenedForm1 form;
-        functions::ShowHiddenFeatures(*form, hidden);
-        form->Change2Cast();
+        for (const char* lang : {"English", "German"}) {
+            for (bool crew : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (hidden ? "hidden features on, " : "hidden features off, ")
+                                                << lang << (crew ? ", crew" : ", cast"));
+                TestEnvironment env;
+                OpenedForm1 form;
+                functions::ShowHiddenFeatures(*form, hidden);
+                Languages::Language = QString::fromLatin1(lang);
+                if (crew)
+                    form->Change2Crew();
+                else
+                    form->Change2Cast();
 
-        form->EditorMode();
-        EXPECT_FALSE(form->text_editor->isHidden());
-        ExpectItems(*form, {{"menu_dvdprofiler", true, true},    {"menu_import2profiler", true, true},
-                            {"dash8", false, true},              {"dash9", false, true},
-                            {"menu_export", false, true},        {"menu_crypt", hidden, true},
-                            {"menu_findreplace", hidden, true},  {"menu_editor", false, true},
-                            {"menu_viewxml", false, true},       {"menu_adopttitle", false, true},
-                            {"menu_twosavepaths", false, true}, {"menu_roleswitch", false, true},
-                            {"menu_printpreview", false, true},  {"menu_moveup", false, true},
-                            {"menu_movedown", false, true},      {"menu_insertline", false, true},
-                            {"menu_deleteline", false, true},    {"menu_copyabove", false, true},
-                            {"menu_markall", true, true},        {"menu_layout", false, true},
-                            {"menu_styleconfigurator", false, true}, {"menu_localizedcrew", false, true},
-                            {"menu_viewcast", true, false},      {"menu_viewcrew", true, false},
-                            {"menu_find", true, true}});
+                form->EditorMode();
+                EXPECT_FALSE(form->text_editor->isHidden());
+                ExpectItems(*form, EditorViewItems(hidden));
 
-        form->ProfilerMode();
-        EXPECT_TRUE(form->text_editor->isHidden());
-        ExpectItems(*form, {{"menu_dvdprofiler", false, true},   {"menu_import2profiler", false, true},
-                            {"dash8", true, true},               {"dash9", true, true},
-                            {"menu_export", true, true},         {"menu_crypt", hidden, false},
-                            {"menu_findreplace", false, false},  {"menu_editor", true, true},
-                            {"menu_viewxml", true, true},        {"menu_adopttitle", true, true},
-                            {"menu_twosavepaths", true, true},  {"menu_roleswitch", true, true},
-                            {"menu_printpreview", true, true},   {"menu_moveup", true, true},
-                            {"menu_movedown", true, true},       {"menu_insertline", true, true},
-                            {"menu_deleteline", true, true},     {"menu_copyabove", true, true},
-                            {"menu_markall", false, true},       {"menu_layout", true, true},
-                            {"menu_styleconfigurator", hidden, true}, {"menu_viewcast", true, false},
-                            {"menu_viewcrew", true, true},       {"menu_find", true, true}});
-
-        form->Change2Crew();
-        form->EditorMode();
-        form->ProfilerMode();
-        ExpectItems(*form, {{"menu_viewcast", true, true}, {"menu_viewcrew", true, false}});
+                form->ProfilerMode();
+                EXPECT_TRUE(form->text_editor->isHidden());
+                ExpectItems(*form, GridViewItems(hidden, Languages::Language == u"English", crew));
+                EXPECT_EQ(form->ob_crew->isChecked(), crew) << "the views leave the active list alone";
+                EXPECT_EQ(form->shared.CastViewActive, !crew);
+                Languages::Language = language;
+            }
+        }
     }
+}
+
+TEST(ViewModes, TheEditorCoversTheGridsButNotTheButtons)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    form->EditorMode();
+    QWidget* area = form->ClientArea();
+    const auto topmostAt = [area](QWidget* control) {
+        QWidget* found = area->childAt(control->geometry().center());
+        while (found && found->parentWidget() != area)
+            found = found->parentWidget();
+        return found;
+    };
+    ASSERT_TRUE(form->text_editor->geometry().contains(form->cb_import->geometry()));
+    EXPECT_EQ(topmostAt(form->cb_import), form->cb_import);
+    EXPECT_EQ(topmostAt(form->SheetCast), form->text_editor);
 }
 
 TEST(ViewModes, LocalizedCrewRolesAreShownInTheGridViewOnlyForAnotherLanguage)

@@ -19,42 +19,6 @@ QString ColumnText(const GridModel& m, int column, int first, int last)
 
 } // namespace
 
-TEST(GridAddress, ParsesCellsBlocksAndWholeColumnsAndRows)
-{
-    struct Case {
-        const char* text;
-        std::optional<Range> expected;
-    };
-    const Case cases[] = {
-        {"B1", Range::Cell(1, 2)},
-        {"A4:E10000", Range::Block(4, 1, 10000, 5)},
-        {"D:D", Range::Block(1, 4, 10000, 4)},
-        {"D:E", Range::Block(1, 4, 10000, 5)},
-        {"3:3", Range::Block(3, 1, 3, 26)},
-        {"Z3:Z10000", Range::Block(3, 26, 10000, 26)},
-        {"$B$1", Range::Cell(1, 2)},
-        {"e10:a4", Range::Block(4, 1, 10, 5)},
-        {"A10001", std::nullopt},
-        {"AA1", std::nullopt},  // past Z on a 26-column sheet
-        {"A0", std::nullopt},
-        {"D", std::nullopt},
-        {"B1:", std::nullopt},
-        {"A1:B2:C3", std::nullopt},
-        {"A:3", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(Grid::ParseAddress(QString::fromLatin1(c.text)), c.expected);
-    }
-    EXPECT_EQ(Grid::AddressOf(Range::Cell(1, 2)), "B1");
-    EXPECT_EQ(Grid::AddressOf(Range::Block(4, 1, 10000, 5)), "A4:E10000");
-    EXPECT_EQ(Grid::ColumnName(27), "AA");
-    EXPECT_EQ(Grid::ColumnNumber(u"AA"), 27);
-    EXPECT_EQ(Range::Cell(5, 2).Offset(-1, 2), Range::Cell(4, 4));
-    EXPECT_FALSE(Range::Cell(1, 1).Offset(-1, 0).IsValid());
-}
-
 TEST(GridModel, StoresTextExactlyAndReadsEmptyAndOutsideCellsAsEmpty)
 {
     GridModel m;
@@ -121,6 +85,38 @@ TEST(GridModel, EveryBulkOperationIsOneNotificationAndScreenUpdatingBatchesThem)
     EXPECT_EQ(topLeft.row(), 1);  // row 2
     EXPECT_EQ(topLeft.column(), 0);
     EXPECT_EQ(bottomRight.row(), 9999);
+}
+
+TEST(GridModel, UpdateBatchNestsAndPutsBackTheStateItFound)
+{
+    GridModel m;
+    QSignalSpy spy(&m, &QAbstractItemModel::dataChanged);
+    {
+        Grid::UpdateBatch outer(m);
+        {
+            Grid::UpdateBatch inner(m);
+            m.SetValue(4, 1, "a");
+        }
+        EXPECT_FALSE(m.ScreenUpdating());  // the inner batch leaves the outer one gathering
+        m.SetValue(9, 2, "b");
+        EXPECT_EQ(spy.count(), 0);
+    }
+    EXPECT_TRUE(m.ScreenUpdating());
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toModelIndex(), m.index(3, 0));
+    EXPECT_EQ(spy[0][1].toModelIndex(), m.index(8, 1));
+
+    // Released early, the state is back at once and the end of the scope changes nothing more.
+    spy.clear();
+    {
+        Grid::UpdateBatch batch(m);
+        m.SetValue(5, 5, "c");
+        batch.Release();
+        EXPECT_TRUE(m.ScreenUpdating());
+        EXPECT_EQ(spy.count(), 1);
+        m.SetScreenUpdating(false);
+    }
+    EXPECT_FALSE(m.ScreenUpdating());
 }
 
 TEST(GridModel, FontColoursKeepHowTheyWereSet)
@@ -257,6 +253,27 @@ TEST(GridModel, SortIsStableCaseBlindWithEmptyCellsLast)
     names.SortRows(1, 4, 1);
     names.SortRows(1, 4, 2);
     EXPECT_EQ(ColumnText(names, 1, 1, 4) + "/" + ColumnText(names, 2, 1, 4), "Al|Cy|Al|Bo/Ash|Ash|Lee|Lee");
+}
+
+TEST(GridModel, SortingBySeveralColumnsAtOnceEqualsStablePassesFromTheLastKey)
+{
+    // Keys with equal, differently written and empty values in every column, and a tag column.
+    const QString values[] = {"", "a", "A", "b", "é", "E"};
+    std::vector<QStringList> rows;
+    for (int i = 0; i < 60; ++i)
+        rows.push_back({values[(i * 7) % 6], values[(i * 5 + 1) % 6], values[(i * 11 + 2) % 6], QString::number(i)});
+    for (Grid::SortOrder order : {Grid::SortOrder::Ascending, Grid::SortOrder::Descending}) {
+        GridModel once, passes;
+        once.PutBlock(4, 1, rows);
+        passes.PutBlock(4, 1, rows);
+        once.SortRows(4, 63, {3, 1, 2}, order);
+        for (int key : {2, 1, 3})
+            passes.SortRows(4, 63, key, order);
+        EXPECT_EQ(ColumnText(once, 4, 4, 63), ColumnText(passes, 4, 4, 63));
+        // Empty keys last in either order.
+        EXPECT_FALSE(once.Value(4, 3).isEmpty());
+        EXPECT_TRUE(once.Value(63, 3).isEmpty());
+    }
 }
 
 TEST(GridModel, FillDownCopiesTopRowOrTheRowAboveWithFormats)

@@ -50,3 +50,37 @@ TEST(PromptsFilter, PipeFilterBecomesQtFilter)
               "XML Files (*.xml);;All Files (*.*)");
     EXPECT_EQ(Prompts::QtFilterFromPipeFilter("Text|*.txt;*.xml"), "Text (*.txt *.xml)");
 }
+
+TEST(PromptsSaveFile, AChosenNameWithoutAnExtensionOfTheFilterGetsTheDefaultOne)
+{
+    Prompts::FileDialogRequest request;
+    request.filter = QStringLiteral("All files (*)|*|XML files (*.xml)|*.xml|Text files (*.txt)|*.txt");
+    request.defaultExt = QStringLiteral("xml");
+    struct Case {
+        QString chosen, completed;
+    };
+    const std::vector<Case> cases = {
+        {"/d/Dr. No", "/d/Dr. No.xml"},
+        {"/d/plain", "/d/plain.xml"},
+        {"/d/a.XML", "/d/a.XML"},
+        {"/d/a.Txt", "/d/a.Txt"},
+        {"/d/a.xml.bak", "/d/a.xml.bak.xml"},
+        {"/d/axml", "/d/axml.xml"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Prompts::WithDefaultExtension(c.chosen, request), c.completed) << c.chosen.toStdString();
+
+    Prompts::FileDialogRequest noDefault = request;
+    noDefault.defaultExt.clear();
+    EXPECT_EQ(Prompts::WithDefaultExtension("/d/Dr. No", noDefault), "/d/Dr. No");
+
+    // Through the service: an answer of the dialog comes back completed, a cancel stays a cancel.
+    ScriptedPrompts prompts;
+    prompts.answerSave(QStringLiteral("/nonexistent folder/Dr. No"), 2).answerSave(std::nullopt).answerSave(QString());
+    const auto chosen = Prompts::SaveFile(request);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->path, "/nonexistent folder/Dr. No.xml");
+    EXPECT_EQ(chosen->filterIndex, 2);
+    EXPECT_FALSE(Prompts::SaveFile(request).has_value());
+    EXPECT_EQ(Prompts::SaveFile(request)->path, "");
+}

@@ -1,10 +1,13 @@
 #include "platform/settings_store.h"
 
+#include "common/file_size_limit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace SettingsStore;
 
@@ -119,6 +122,30 @@ TEST_F(Settings, ADamagedStoreNeverStopsTheProgram)
     EXPECT_EQ(GetSetting(App, "Settings", "Layout", "Standard"), "Standard");
     EXPECT_FALSE(SaveSetting(App, "Settings", "Layout", "Costum"));
     EXPECT_TRUE(QFileInfo(path).isDir());
+
+    // Nor is a named pipe, which must not hold up the start either.
+    ASSERT_TRUE(QDir().rmdir(path));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EXPECT_EQ(GetSetting(App, "Settings", "Layout", "Standard"), "Standard");
+    EXPECT_FALSE(SaveSetting(App, "Settings", "Layout", "Costum"));
+    EXPECT_FALSE(QFileInfo(path).isFile());
+}
+
+TEST_F(Settings, AStoreTheDiskCutsShortIsNotReportedAsSavedAndKeepsItsOldContent)
+{
+    ASSERT_TRUE(SaveSettings(App, {{"Settings", "Layout", "Layout1"}, {"Settings", "Language", "German"}}));
+    const QByteArray before = Bytes();
+    // Smaller than the old file: the new one would be cut short whatever Qt buffers.
+    bool saved = true;
+    {
+        const FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.armed());
+        saved = SaveSettings(App, {{"Settings", "Layout", "List only"}, {"Settings", "AutoSave", "1"}});
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(GetSetting(App, "Settings", "Layout"), "Layout1");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.ini"}) << "no temporary file left";
 }
 
 TEST_F(Settings, EveryCallSeesTheFileAsItIsNow)

@@ -138,25 +138,28 @@ TEST_F(MainWindowFixture, ResizeRunsOnFirstShowOnceAndNotForTheHeldBackEvent)
     QApplication::processEvents();
     EXPECT_EQ(resizes, 2);
 
-    // Shown, the window has a frame: the outer size set includes it.
+    // Shown, the window has a frame, and the outer size set before it was known includes it.
+    ASSERT_NE(window.frameGeometry().size(), window.size());
+    EXPECT_EQ(window.frameGeometry().size(), QSize(600, 400));
+    EXPECT_EQ(seen.back().first, (600 - (window.frameGeometry().width() - window.width())) * 15);
     ASSERT_TRUE(twips->SetSizeTwips(9000, 6000));
     EXPECT_EQ(window.frameGeometry().size(), QSize(600, 400));
-    EXPECT_EQ(resizes, 3);
+    EXPECT_EQ(resizes, 2) << "the same outer size again is no change";
 
     window.resize(700, 500);  // the user drags the frame
     QApplication::processEvents();
-    EXPECT_EQ(resizes, 4);
+    EXPECT_EQ(resizes, 3);
     EXPECT_EQ(twips->Width(), window.frameGeometry().width() * 15);
 
     window.showMinimized();
     QApplication::processEvents();
     EXPECT_EQ(twips->ScaleWidth(), 0);
     EXPECT_EQ(twips->ScaleHeight(), 0);
-    EXPECT_EQ(resizes, 5);
+    EXPECT_EQ(resizes, 4);
     EXPECT_EQ(seen.back(), std::make_pair(0, 0));
     window.showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(resizes, 6);
+    EXPECT_EQ(resizes, 5);
     EXPECT_GT(twips->ScaleWidth(), 0);
 }
 
@@ -186,4 +189,70 @@ TEST_F(MainWindowFixture, ASizeSetInsideResizeIsHandledAfterItNotInsideIt)
     ASSERT_TRUE(twips->SetWidth(3000));
     EXPECT_GT(rounds, 1);
     EXPECT_LT(rounds, 20);
+}
+
+TEST(WindowFit, AStoredSizeIsKeptBetweenTheMinimumAndTheScreen)
+{
+    const QSize minimum(6000, 4500);
+    const QSize screen(24000, 18000);
+    struct Case { QSize wanted; QSize available; QSize expected; };
+    const Case cases[] = {
+        {{11580, 9780}, screen, {11580, 9780}},
+        {{1, 7}, screen, minimum},
+        {{0, 0}, screen, minimum},
+        {{-2147483647 - 1, -5}, screen, minimum},
+        {{2147483647, 2147483647}, screen, screen},
+        {{24000, 18000}, screen, screen},
+        {{30000, 3000}, screen, {24000, 4500}},
+        // A screen smaller than the minimum: the window fits the screen.
+        {{11580, 9780}, {4800, 3600}, {4800, 3600}},
+        // No area at all still gives a window of some size, never 0.
+        {{11580, 9780}, {0, -15}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.wanted.width() << "x" << c.wanted.height());
+        EXPECT_EQ(Twips::FitWindowSize(c.wanted, minimum, c.available), c.expected);
+    }
+}
+
+TEST(WindowFit, APlaceOffEveryScreenComesBackOntoTheNearestOne)
+{
+    const QList<QRect> one = {QRect(0, 0, 1600, 1200)};
+    const QList<QRect> two = {QRect(0, 0, 1600, 1200), QRect(1600, -200, 1280, 1024)};
+    const QSize frame(772, 652);
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -2147483647 - 1;
+    struct Case { QPoint place; QList<QRect> areas; QPoint expected; };
+    const Case cases[] = {
+        {{133, 33}, one, {133, 33}},
+        // Partly off, with the title bar still there to grab: left alone.
+        {{1550, 1190}, one, {1550, 1190}},
+        {{-99, 10}, one, {-99, 10}},
+        {{-100, 10}, one, {0, 10}},
+        {{1600, 33}, one, {828, 33}},
+        {{kMax, kMax}, one, {828, 548}},
+        {{kMin, kMin}, one, {0, 0}},
+        {{kMax, kMin}, one, {828, 0}},
+        {{3000, 100}, two, {2880 - 772, 100}},
+        {{1700, -150}, two, {1700, -150}},
+        {{5000, kMin}, two, {2880 - 772, -200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.x() << "," << c.place.y());
+        EXPECT_EQ(Twips::KeepOnScreen(c.place, frame, c.areas), c.expected);
+    }
+    // A window larger than the screen keeps its title bar on it.
+    EXPECT_EQ(Twips::KeepOnScreen({kMax, 5000}, QSize(3000, 2000), one), QPoint(0, 0));
+    EXPECT_EQ(Twips::KeepOnScreen({kMax, kMax}, frame, {}), QPoint(kMax, kMax));
+}
+
+TEST_F(MainWindowFixture, APlaceAtTheEndsOfTheRangeMovesTheWindowWithoutOverflow)
+{
+    Twips::SetTwipsPerPixelOverride(1);
+    ASSERT_TRUE(twips->SetSizeTwips(6000, 4500));
+    twips->MoveTwips(2147483647, -2147483647 - 1);
+    const QRect frame = window.frameGeometry();
+    EXPECT_EQ(frame.topLeft(), QPoint(QWIDGETSIZE_MAX, -QWIDGETSIZE_MAX));
+    EXPECT_GT(frame.right(), frame.left());
+    EXPECT_EQ(twips->Left(), QWIDGETSIZE_MAX);
 }

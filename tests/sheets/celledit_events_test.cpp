@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -139,22 +140,38 @@ TEST(CellEditEvents, TheGridThatGetsTheFocusMakesItsListActiveAndTakesTheOtherEp
     EXPECT_EQ(form->SheetCast->Model().Value(Sheets::EpisodeNoCell), QStringLiteral("14"));
 }
 
-TEST(CellEditEvents, AHiddenGridThatGetsTheFocusSwitchesNoViewButCopiesTheEpisodeNumber)
+TEST(CellEditEvents, AFocusGivenBackToTheSameGridKeepsItsEpisodeNumberAndAViewSwitchBringsItAlong)
 {
     TestEnvironment env;
     OpenedForm1 form;
-    form->Change2Cast();
-    ASSERT_TRUE(form->SheetCrew->isHidden());
-    form->SheetCast->Model().SetValue(Sheets::EpisodeNoCell, QStringLiteral("2"));
-    form->SheetCrew->Model().SetValue(Sheets::EpisodeNoCell, QStringLiteral("9"));
-    form->SheetCrew_GotFocus();
-    EXPECT_TRUE(form->shared.CastViewActive);
-    EXPECT_TRUE(form->SheetCrew->isHidden());
-    EXPECT_EQ(form->SheetCrew->Model().Value(Sheets::EpisodeNoCell), QStringLiteral("2"));
-    // Unconditionally: an empty number is copied as well.
-    form->SheetCrew->Model().SetValue(Sheets::EpisodeNoCell, QString());
-    form->SheetCast_GotFocus();
-    EXPECT_EQ(form->SheetCast->Model().Value(Sheets::EpisodeNoCell), QString());
+    ShowActive(*form);
+    GridView& cast = *form->SheetCast;
+    GridView& crew = *form->SheetCrew;
+    ASSERT_EQ(QApplication::focusWidget(), &cast);
+    crew.Model().SetValue(Sheets::EpisodeNoCell, QStringLiteral("2"));
+
+    cast.Select(Sheets::EpisodeNoCell);
+    Type(QStringLiteral("5"));
+    PressEnter();
+    Type(QStringLiteral("Ann"));
+    // The button takes the focus and gives it back to the cast grid after its command.
+    QTest::mouseClick(form->cb_insertline, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &cast);
+    // The typed name was committed first; the new line went in above it.
+    EXPECT_EQ(cast.Model().Value(4, 1), QString());
+    EXPECT_EQ(cast.Model().Value(5, 1), QStringLiteral("Ann"));
+    EXPECT_EQ(cast.Model().Value(Sheets::EpisodeNoCell), QStringLiteral("5"));
+
+    // A switch to the other list's grid brings the number along, and back again.
+    form->menu_viewcrew_Click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &crew);
+    EXPECT_EQ(crew.Model().Value(Sheets::EpisodeNoCell), QStringLiteral("5"));
+    crew.Model().SetValue(Sheets::EpisodeNoCell, QStringLiteral("6"));
+    form->menu_viewcast_Click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(cast.Model().Value(Sheets::EpisodeNoCell), QStringLiteral("6"));
 }
 
 TEST(CellEditEvents, TheCrewRolePopUpListGoesWhenTheCrewGridLosesTheFocusOrItsSelectionChanges)
@@ -190,14 +207,14 @@ TEST(CellEditEvents, ATypedEntryMarksItsListChangedAndClosingAsksToSaveIt)
     Type(QStringLiteral("'t Hooft  "));
     PressEnter();
     EXPECT_EQ(cast.Model().Value(4, 3), QStringLiteral("'t Hooft"));
-    EXPECT_EQ(cast.ActiveCell(), Range::Cell(5, 3));
+    EXPECT_EQ(cast.ActiveCell(), Range::Cell(5, 1)) << "Enter goes on at the next row's start";
     EXPECT_TRUE(form->shared.CastChanged);
     EXPECT_FALSE(form->shared.CrewChanged);
 
     env.prompts.answerMessage(Prompts::vbOK);
     Type(QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
     PressEnter();
-    EXPECT_EQ(cast.Model().Value(5, 3), QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    EXPECT_EQ(cast.Model().Value(5, 1), QStringLiteral("abcdefghijklmnopqrstuvwxy"));
 
     env.prompts.clearLog();
     env.prompts.answerMessage(Prompts::vbCancel);

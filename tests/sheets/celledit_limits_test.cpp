@@ -4,11 +4,13 @@
 #include "mainwindow/form1_fixture.h"
 
 #include "languages/print_qstring.h"
+#include "platform/grid_palette.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
 #include "sheets/sheet_model.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -26,6 +28,22 @@ QString ShortenedText(const char* limit)
 }
 
 constexpr int Red = 255;
+
+// Each committed edit repaints the name colours while "Colorize Names" is on: a list cell of rows 4 and
+// below shows its column's colour, whatever it had; the cast sheet's column E is no list column.
+std::optional<int> NameColourRgb(bool cast, bool roleFirst, const Range& cell)
+{
+    if (cell.Row() < Sheets::FirstDataRow || cell.Column() > (cast ? 4 : 5))
+        return std::nullopt;
+    const Sheets::CastColumns columns =
+        cast ? Sheets::CastColumnsOf(Sheets::CastOrderOf(roleFirst)) : Sheets::CrewNameColumns;
+    const int column = cell.Column();
+    const int index = column == columns.firstName    ? Sheets::NameColors.firstName
+                      : column == columns.middleName ? Sheets::NameColors.middleName
+                      : column == columns.lastName   ? Sheets::NameColors.lastName
+                                                     : Sheets::NameColors.role;
+    return index ? Grid::PaletteColor(index) : 0;
+}
 
 } // namespace
 
@@ -91,6 +109,7 @@ TEST(CellEditLimits, TypedEntriesAreCutToTheLengthOfTheirCell)
 
     TestEnvironment env;
     OpenedForm1 form;
+    ASSERT_TRUE(form->menu_colornames->isChecked());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Grid::GridView& sheet = c.cast ? *form->SheetCast : *form->SheetCrew;
@@ -123,7 +142,8 @@ TEST(CellEditLimits, TypedEntriesAreCutToTheLengthOfTheirCell)
         } else {
             EXPECT_TRUE(env.prompts.asked().empty());
         }
-        EXPECT_EQ(sheet.Model().FontColorRgb(cell.Row(), cell.Column()), c.blackened ? 0 : Red);
+        EXPECT_EQ(sheet.Model().FontColorRgb(cell.Row(), cell.Column()),
+                  c.blackened ? 0 : NameColourRgb(c.cast, c.roleFirst, cell).value_or(Red));
         EXPECT_EQ(form->shared.CastChanged, c.cast);
         EXPECT_EQ(form->shared.CrewChanged, !c.cast);
     }
@@ -144,8 +164,10 @@ TEST(CellEditLimits, TheCaptionFollowsTheTitleCell)
         {false, "Heat  ", true, "Heat", "Heat"},
         {true, "   ", true, "", nullptr},
         {false, "", true, "", nullptr},
-        // An abandoned edit keeps the cell, and the caption stays with it; the list still counts as changed.
+        // An abandoned edit changes nothing: the cell, the caption and the list's flag stay as they were.
         {true, "Collateral", false, "Before", "Before"},
+        // Nor is a too long entry abandoned with Esc cut or told of.
+        {false, "An abandoned title of seventy characters that is longer than sixty-five", false, "Before", "Before"},
     };
     TestEnvironment env;
     OpenedForm1 form;
@@ -168,7 +190,7 @@ TEST(CellEditLimits, TheCaptionFollowsTheTitleCell)
 
         EXPECT_EQ(sheet.Model().Value(Sheets::TitleCell), QString::fromLatin1(c.stored));
         EXPECT_EQ(form->windowTitle(), c.caption ? QString::fromLatin1(c.caption) : form->shared.DefaultWindowTitle);
-        EXPECT_EQ(c.cast ? form->shared.CastChanged : form->shared.CrewChanged, true);
+        EXPECT_EQ(c.cast ? form->shared.CastChanged : form->shared.CrewChanged, c.accept);
     }
     EXPECT_EQ(form->shared.DefaultWindowTitle, QStringLiteral("Marvane v1.5.5"));
 }

@@ -58,6 +58,9 @@ TEST(ViewSwitch, ShowsTheActiveListAndSetsItsToolsByLayout)
     };
     TestEnvironment env;
     OpenedForm1 form;
+    // In a list row, where the line commands leave the tools as the view switch sets them.
+    form->SheetCast->Select(Grid::Range::Cell(4, 1));
+    form->SheetCrew->Select(Grid::Range::Cell(4, 1));
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + (c.bothSheets ? " both sheets" : ""));
         form->shared.Layout = QString::fromLatin1(c.layout);
@@ -125,6 +128,7 @@ TEST(ViewSwitch, LocalizedVoiceSuffixesFollowProfiler3Mode)
 {
     TestEnvironment env;
     OpenedForm1 form;
+    form->SheetCast->Select(Grid::Range::Cell(4, 1));
     for (bool profiler3 : {true, false}) {
         SCOPED_TRACE(profiler3 ? "Profiler 3 Mode" : "element form");
         SetProfiler3(*form, profiler3);

@@ -1,0 +1,12 @@
+#pragma once
+// The spreadsheet's colours by index, as the font and fill colour operations take them.
+
+namespace Grid {
+
+// The standard 56-colour palette, as 0xBBGGRR numbers; index 0 (none/automatic) and indexes outside 1-56
+// give -1.
+int PaletteColor(int index);
+// The first palette index with this 0xBBGGRR colour; 0 when there is none.
+int PaletteIndexOf(int bgr);
+
+} // namespace Grid

@@ -1,0 +1,31 @@
+#pragma once
+// The crew sheet's two credit columns: D the English credit subtype, E the same in the crew-role language.
+// One of them is shown at a time. And the role picked from a crew-role list, written into both.
+
+#include "platform/grid_address.h"
+
+namespace Grid {
+class GridModel;
+}
+
+namespace Sheets {
+
+// Shows the given credit column and hides the other; both keep their widths.
+void ShowCreditColumn(Grid::GridModel& crew, int shown);
+
+// Shows the given credit column in the place of the other. Only when the shown column changes does the new
+// one take the width of the one shown until then; a column that stays shown, or stays hidden, keeps its own.
+void SwitchCreditColumn(Grid::GridModel& crew, int shown);
+
+// The table column of a crew-role language ("1" English to "7" Brazilian Portuguese, as CrewRoleColumn
+// holds it): B to H; English for anything else.
+int CrewRoleTableColumn(int roleLanguage);
+
+// Writes crew-role table entry `index` (from 0, table row 2 + index) into the selected crew rows: D the
+// English subtype, E the role in the role language. It writes only list rows: in a selection of several
+// rows, those holding a name that are no divider; a single row also before its name is typed. An index
+// outside the table writes nothing. Returns the number of rows written.
+int WriteCrewRole(Grid::GridModel& crew, const Grid::GridModel& roles, const Grid::Range& selection, int index,
+                  int roleLanguage);
+
+} // namespace Sheets
