@@ -433,6 +433,8 @@ public:
     void SheetCrew_LostFocus();
     void SheetCast_SelectionChanging(const Grid::Range& newSelection);
     void SheetCrew_SelectionChanging(const Grid::Range& newSelection);
+    // A pasted or cleared block: the localized credits follow column D.
+    void SheetCrew_CellsWritten(const Grid::Range& cells);
     // Grid keys after the grid's own handling, key releases and mouse presses (x, y: pixels from the grid's
     // top left corner).
     void SheetCast_KeyDown(int keyCode, int shift);

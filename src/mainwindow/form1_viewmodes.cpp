@@ -7,9 +7,16 @@
 #include "platform/menu_item.h"
 #include "platform/text_editor_box.h"
 
+#include <QApplication>
 #include <QRadioButton>
 
 namespace {
+
+bool HasFocusWithin(const QWidget* control)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == control || control->isAncestorOf(focus));
+}
 
 void SetShown(std::initializer_list<MenuItem*> items, bool shown)
 {
@@ -45,6 +52,9 @@ void Form1::ProfilerMode()
     }
     menu_find->setVisible(true);
     menu_findreplace->setVisible(false);
+    // The keys go on to what the user now sees, not to the hidden editor.
+    if (HasFocusWithin(text_editor))
+        FocusActiveGrid();
 }
 
 void Form1::EditorMode()
@@ -69,4 +79,7 @@ void Form1::EditorMode()
     menu_viewcast->setEnabled(false);
     menu_viewcrew->setEnabled(false);
     EditMenu(false);
+    // Keys typed next would otherwise edit the hidden grid.
+    if (HasFocusWithin(SheetCast) || HasFocusWithin(SheetCrew))
+        text_editor->setFocus(Qt::OtherFocusReason);
 }

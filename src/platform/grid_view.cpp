@@ -819,10 +819,14 @@ void GridView::CopySelection()
 
 void GridView::ClearSelectedCells()
 {
-    const UpdateBatch batch(*m_model);
-    for (int column = m_selection.left; column <= m_selection.right; ++column)
-        if (!m_displayOnlyColumns.contains(column))
-            m_model->SetValue(Range::Block(m_selection.top, column, m_selection.bottom, column), QString());
+    {
+        const UpdateBatch batch(*m_model);
+        for (int column = m_selection.left; column <= m_selection.right; ++column)
+            if (!m_displayOnlyColumns.contains(column))
+                m_model->SetValue(Range::Block(m_selection.top, column, m_selection.bottom, column), QString());
+    }
+    if (CellsWritten)
+        CellsWritten(m_selection);
 }
 
 void GridView::CutSelection()
@@ -880,6 +884,8 @@ void GridView::PasteClipboard()
     m_model->PutBlock(top, left, rows);
     const Range pasted{top, left, top + static_cast<int>(rows.size()) - 1, left + width - 1};
     ApplySelection(pasted, top, left, pasted.bottom, pasted.right);
+    if (CellsWritten)
+        CellsWritten(pasted);
 }
 
 bool GridView::FindNext(const QString& text, bool matchCase)

@@ -60,6 +60,8 @@ public:
     // Only for a real move of the focus into (out of) the grid from (to) another control of the window.
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
+    // After a pasted block or cleared cells (Delete, Cut) were written, with the block's range.
+    std::function<void(const Range& cells)> CellsWritten;
 
     // Keys (KeyWithShift) that the grid takes before the window's shortcuts while it has the focus.
     void SetClaimedKeys(const QSet<int>& keys) { m_claimedKeys = keys; }

@@ -4,6 +4,8 @@
 #include "sheets/reference_tables.h"
 #include "sheets/sheet_model.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace Sheets {
@@ -60,6 +62,20 @@ int WriteCrewRole(Grid::GridModel& crew, const Grid::GridModel& roles, const Gri
         ++written;
     }
     return written;
+}
+
+void FillLocalizedCredits(Grid::GridModel& crew, const Grid::GridModel& roles, int top, int bottom,
+                          int roleLanguage)
+{
+    const int languageColumn = CrewRoleTableColumn(roleLanguage);
+    QHash<QString, QString> localized;
+    for (int row = FirstCrewRoleRow; !roles.Value(row, 2).isEmpty(); ++row)
+        if (!localized.contains(roles.Value(row, 2)))
+            localized.insert(roles.Value(row, 2), roles.Value(row, languageColumn));
+    Grid::UpdateBatch batch(crew);
+    const int last = std::min(bottom, std::min(crew.RowCount(), LastDataRow));
+    for (int row = std::max(top, FirstDataRow); row <= last; ++row)
+        crew.SetValue(row, LocalizedCreditColumn, localized.value(crew.Value(row, CreditSubtypeColumn)));
 }
 
 } // namespace Sheets

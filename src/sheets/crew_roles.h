@@ -28,4 +28,10 @@ int CrewRoleTableColumn(int roleLanguage);
 int WriteCrewRole(Grid::GridModel& crew, const Grid::GridModel& roles, const Grid::Range& selection, int index,
                   int roleLanguage);
 
+// Column E of rows top to bottom follows what column D holds, as an import fills it: the role-language entry
+// of the first table row whose subtype is D, empty when none is. For credits that reached D other than by a
+// pick (a pasted or cleared block), so that the shown column never differs from what is exchanged.
+void FillLocalizedCredits(Grid::GridModel& crew, const Grid::GridModel& roles, int top, int bottom,
+                          int roleLanguage);
+
 } // namespace Sheets

@@ -8,7 +8,9 @@
 #include "platform/menu_item.h"
 #include "platform/text_editor_box.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <optional>
 #include <gtest/gtest.h>
@@ -128,6 +130,31 @@ TEST(ViewModes, TheEditorCoversTheGridsButNotTheButtons)
     ASSERT_TRUE(form->text_editor->geometry().contains(form->cb_import->geometry()));
     EXPECT_EQ(topmostAt(form->cb_import), form->cb_import);
     EXPECT_EQ(topmostAt(form->SheetCast), form->text_editor);
+}
+
+// Keys typed right after a switch from the menu go to the view the user sees, never to the hidden grid.
+TEST(ViewModes, TheFocusFollowsTheViewShown)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    form->show();
+    QApplication::setActiveWindow(&*form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&*form));
+    form->SheetCast->setFocus();
+    form->SheetCast->Select(Grid::Range::Cell(7, 1));
+    ASSERT_TRUE(form->SheetCast->hasFocus());
+
+    form->menu_editor->click();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Heat"));
+    EXPECT_EQ(form->text_editor->text(), "Heat");
+    EXPECT_EQ(form->SheetCast->Model().Value(7, 1), "");
+
+    form->ProfilerMode();
+    EXPECT_TRUE(form->SheetCast->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Al"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form->SheetCast->Model().Value(7, 1), "Al");
+    EXPECT_EQ(form->text_editor->text(), "Heat");
 }
 
 TEST(ViewModes, LocalizedCrewRolesAreShownInTheGridViewOnlyForAnotherLanguage)

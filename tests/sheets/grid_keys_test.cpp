@@ -212,7 +212,7 @@ TEST(GridKeys, ACastListTypedWithTabAndEnterOnlyExportsWithCtrlE)
                              "</CastInformation>"));
 }
 
-TEST(GridKeys, PastedBlocksMarkTheListChangedTakeTheNameColoursAndLeaveTheLocalizedCreditColumn)
+TEST(GridKeys, PastedBlocksMarkTheListChangedTakeTheNameColoursAndKeepTheLocalizedCreditInStep)
 {
     TestEnvironment env;
     OpenedForm1 form;
@@ -233,8 +233,10 @@ TEST(GridKeys, PastedBlocksMarkTheListChangedTakeTheNameColoursAndLeaveTheLocali
 
     form->menu_viewcrew_Click();
     QCoreApplication::processEvents();
-    // The localized credit type shows in place of the English one, which a paste still reaches.
+    // The localized credit type shows in place of the English one, which a paste still reaches; the shown
+    // column then follows the pasted credit, as an import fills it.
     ShowLocalizedCrewColumn(*form, true);
+    form->shared.CrewRoleColumn = QStringLiteral("2");
     Grid::GridModel& crew = form->SheetCrew->Model();
     crew.PutBlock(4, 4, {{"Director", "Regisseur"}});
     env.clipboard.setText(QStringLiteral("Michael\t\tMann\tWriter\tAutor\tbeyond\r\n"));
@@ -242,15 +244,25 @@ TEST(GridKeys, PastedBlocksMarkTheListChangedTakeTheNameColoursAndLeaveTheLocali
     form->shared.CrewChanged = false;
     Deliver(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(crew.GetBlock(crew.At(u"A4:F4")),
-              (std::vector<QStringList>{{"Michael", "", "Mann", "Writer", "Regisseur", ""}}));
+              (std::vector<QStringList>{{"Michael", "", "Mann", "Writer", "Buch", ""}}));
     EXPECT_TRUE(form->shared.CrewChanged);
 
+    // A cut of E alone leaves it; a cut that reaches D empties both.
     form->SheetCrew->Select(Range::Cell(4, 5));
     form->shared.CrewChanged = false;
     Deliver(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(crew.Value(4, 5), "Regisseur");
-    EXPECT_EQ(env.clipboard.text(), "Regisseur\r\n");
+    EXPECT_EQ(crew.Value(4, 5), "Buch");
+    EXPECT_EQ(env.clipboard.text(), "Buch\r\n");
     EXPECT_TRUE(form->shared.CrewChanged);
+    form->SheetCrew->Select(crew.At(u"C4:D4"));
+    Deliver(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(crew.GetBlock(crew.At(u"C4:E4")), (std::vector<QStringList>{{"", "", ""}}));
+
+    // A credit the table does not know has no localized text.
+    env.clipboard.setText(QStringLiteral("Key Grip\r\n"));
+    form->SheetCrew->Select(Range::Cell(4, 4));
+    Deliver(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(crew.GetBlock(crew.At(u"D4:E4")), (std::vector<QStringList>{{"Key Grip", ""}}));
 }
 
 TEST(GridKeys, MouseButtonsPopUpTheEditToolsAndAppendMenusAndTheCrewRoleListAtTheMouse)
