@@ -395,6 +395,11 @@ private:
     bool StepOther()
     {
         const Char c = *p_;
+        if (c == 0) {
+            // Qt's reading of a NUL depends on what comes before and after it ("]]" then one NUL passes):
+            // such a text is Qt's to read.
+            return Fail(FastReadOutcome::Unsupported);
+        }
         if (c < 0x20) {
             if (!IsSpace(c))
                 return Fail(FastReadOutcome::Rejected);

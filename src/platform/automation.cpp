@@ -1,5 +1,7 @@
 #include "platform/automation.h"
 
+#include "platform/prompts.h"
+
 #include "platform/wine_automation.h"
 
 namespace Automation {
@@ -15,7 +17,13 @@ std::unique_ptr<Control> UnavailableBackend::create()
     throw AutomationError("no window automation control is available on this system");
 }
 
-void UnavailableBackend::registerControl(const QString&) {}
+// There is nothing to register; the user learns why the run cannot work.
+void UnavailableBackend::registerControl(const QString&)
+{
+    Prompts::MsgBox(QStringLiteral("DVD Profiler cannot be reached: this copy of Marvane was built without its "
+                                   "automation helper for Wine (Wine's development tools were missing)."),
+                    Prompts::vbExclamation, QStringLiteral("Wine"));
+}
 
 Backend& backend()
 {

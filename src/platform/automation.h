@@ -53,7 +53,7 @@ public:
 };
 
 // The service on a system where no automation control can reach the other program: create() fails and
-// the registration starts nothing, since its tool does not exist here.
+// the registration starts nothing, since its tool does not exist here; it says so.
 class UnavailableBackend final : public Backend {
 public:
     std::unique_ptr<Control> create() override;

@@ -136,14 +136,16 @@ QPoint KeepOnScreen(QPoint topLeft, QSize frame, const QList<QRect>& areas)
     // In 64 bits: a place near the ends of int plus the frame's size would overflow.
     const qint64 x = topLeft.x(), y = topLeft.y();
     const qint64 w = std::max(0, frame.width()), h = std::max(0, frame.height());
-    // Enough of the title bar to grab it with the mouse.
+    // Enough of the title bar's start on one screen to grab it with the mouse: 40 x 10 pixels of it.
     const qint64 gripW = std::max<qint64>(1, std::min<qint64>(w, 100));
     const qint64 gripH = std::max<qint64>(1, std::min<qint64>(h, 20));
+    const qint64 needW = std::min<qint64>(gripW, 40), needH = std::min<qint64>(gripH, 10);
     for (const QRect& area : areas) {
         if (area.isEmpty())
             continue;
-        if (x < qint64(area.x()) + area.width() && area.x() < x + gripW && y < qint64(area.y()) + area.height()
-            && area.y() < y + gripH)
+        const qint64 shownW = std::min(x + gripW, qint64(area.x()) + area.width()) - std::max(x, qint64(area.x()));
+        const qint64 shownH = std::min(y + gripH, qint64(area.y()) + area.height()) - std::max(y, qint64(area.y()));
+        if (shownW >= needW && shownH >= needH)
             return topLeft;
     }
     const QRect* nearest = nullptr;

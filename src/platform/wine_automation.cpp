@@ -1,5 +1,7 @@
 #include "platform/wine_automation.h"
 
+#include "platform/prompts.h"
+
 #include "platform/program_info.h"
 #include "platform/settings_store.h"
 
@@ -340,6 +342,7 @@ QString WineBackend::HelperPath(const QString& architecture) const
 
 std::unique_ptr<Control> WineBackend::create()
 {
+    lastError_.clear();
     try {
         const WineSettings settings = StoredWineSettings();
         const QString architecture = PrefixArchitecture(settings.prefix);
@@ -363,12 +366,19 @@ std::unique_ptr<Control> WineBackend::create()
         session->AwaitGreeting(startMs_);
         return session;
     } catch (const AutomationError& error) {
-        // The run itself only offers the registration; the cause belongs in the log.
+        // The run itself only offers the registration, which then shows the cause.
+        lastError_ = QString::fromStdString(error.what());
         qWarning("Window automation under Wine: %s", error.what());
         throw;
     }
 }
 
-void WineBackend::registerControl(const QString&) {}
+void WineBackend::registerControl(const QString&)
+{
+    if (lastError_.isEmpty())
+        return;
+    Prompts::MsgBox(QStringLiteral("DVD Profiler cannot be reached under Wine: ") + lastError_ + u'.',
+                    Prompts::vbExclamation, QStringLiteral("Wine"));
+}
 
 } // namespace Automation

@@ -39,7 +39,8 @@ public:
     // Throws AutomationError with a message that names what is missing: the prefix, the Wine command or
     // the helper, or a helper that did not start.
     std::unique_ptr<Control> create() override;
-    // Nothing needs registering for the helper.
+    // Nothing needs registering for the helper: what the user is offered in its place is the reason the
+    // last start failed, in a message box, so that they learn what to set up.
     void registerControl(const QString& dllPath) override;
 
     // The helper file for an architecture ("64", "32").
@@ -52,6 +53,7 @@ private:
     int graceMs_;
     int startMs_;
     qint64 lastPid_ = 0;
+    QString lastError_;
 };
 
 } // namespace Automation

@@ -499,19 +499,27 @@ TEST(AutomationRuns, ARunTimeFailureOffersTheRegistrationAndRestoresTheTimer)
 TEST(AutomationRuns, WithoutABackendTheRunsTakeTheFailurePathAndStartNothing)
 {
     TestEnvironment env;
+    // Not the machine's own Wine set-up, whatever it is.
+    Automation::UnavailableBackend unavailable;
+    Automation::setBackend(&unavailable);
+    struct Restore {
+        ~Restore() { Automation::setBackend(nullptr); }
+    } restore;
     OpenedForm1 form;
     form->menu_autosave->setChecked(true);
     form->Timer_autosave->start();
-    env.prompts.answerMessage(Prompts::vbYes);
+    env.prompts.answerMessage(Prompts::vbYes).answerMessage(Prompts::vbOK);
     form->menu_getdata_Click();
-    env.prompts.answerMessage(Prompts::vbYes).answerMessage(Prompts::vbYes);
+    env.prompts.answerMessage(Prompts::vbYes).answerMessage(Prompts::vbNo);
     form->menu_putdata_Click();
 
+    // Yes to the registration shows why nothing can be registered; No shows nothing more.
     const std::vector<AskedPrompt>& asked = env.prompts.asked();
-    ASSERT_EQ(asked.size(), 3u);
+    ASSERT_EQ(asked.size(), 4u);
     EXPECT_EQ(asked[0].title, QStringLiteral("Register AutoItX3.dll?"));
-    EXPECT_EQ(asked[1].title, QStringLiteral("Export to DVD Profiler"));
-    EXPECT_EQ(asked[2].title, QStringLiteral("Register AutoItX3.dll?"));
+    EXPECT_TRUE(asked[1].text.contains(QStringLiteral("built without its automation helper"))) << asked[1].text.toStdString();
+    EXPECT_EQ(asked[2].title, QStringLiteral("Export to DVD Profiler"));
+    EXPECT_EQ(asked[3].title, QStringLiteral("Register AutoItX3.dll?"));
     EXPECT_TRUE(env.shell.calls().empty());
     EXPECT_TRUE(form->Timer_autosave->isActive());
 }

@@ -253,6 +253,9 @@ TEST(FastAttributeReader, EdgeCasesDecideAsQtDoes)
         Cast(QString::fromUtf8("   <Acteur\xC3\xA9 FirstName=\"A\"/>\r\n")),
         Cast(Actor(QStringLiteral("FirstName=\"a") + QChar(0xD800) + "\"")),
         Cast(row, QString(QChar(0xDC00))),
+        Cast(row, QStringLiteral("]]") + QChar(0)),
+        Cast(row, QString(QChar(0))),
+        Cast(Actor(QStringLiteral("FirstName=\"a") + QChar(0) + "\"")),
         Cast(Actor("FirstName=\"&#x0x41;\"")),
     };
     for (const QString& text : unsupported) {

@@ -225,10 +225,14 @@ TEST(WindowFit, APlaceOffEveryScreenComesBackOntoTheNearestOne)
     struct Case { QPoint place; QList<QRect> areas; QPoint expected; };
     const Case cases[] = {
         {{133, 33}, one, {133, 33}},
-        // Partly off, with the title bar still there to grab: left alone.
+        // Partly off, with 40 x 10 pixels of the title bar's start still there to grab: left alone.
         {{1550, 1190}, one, {1550, 1190}},
-        {{-99, 10}, one, {-99, 10}},
-        {{-100, 10}, one, {0, 10}},
+        {{-60, 10}, one, {-60, 10}},
+        // Less than that: brought back.
+        {{-61, 10}, one, {0, 10}},
+        {{-99, 10}, one, {0, 10}},
+        {{1561, 1190}, one, {828, 548}},
+        {{1550, 1191}, one, {828, 548}},
         {{1600, 33}, one, {828, 33}},
         {{kMax, kMax}, one, {828, 548}},
         {{kMin, kMin}, one, {0, 0}},

@@ -165,6 +165,11 @@ TEST(WineBackend, NamesWhatIsMissingAndStartsNothing)
         StoreWine(c.prefix, c.command);
         EXPECT_NE(ErrorOf([&] { backend.create(); }).find(c.says), std::string::npos);
         EXPECT_EQ(backend.LastHelperProcessId(), 0);
+        // The registration the run then offers tells the user the same.
+        env.prompts.answerMessage(Prompts::vbOK);
+        backend.registerControl(QStringLiteral("AutoItX3.dll"));
+        ASSERT_FALSE(env.prompts.asked().empty());
+        EXPECT_NE(env.prompts.asked().back().text.toStdString().find(c.says), std::string::npos);
     }
 }
 
