@@ -1,6 +1,5 @@
 #include "platform/grid_view.h"
 
-#include "platform/clipboard.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,7 +9,6 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -719,182 +717,6 @@ int GridView::LastFilledRow() const
             if (!m_model->Value(row, column).isEmpty())
                 return row;
     return 1;
-}
-
-// --- editing ---
-
-bool GridView::BeginEdit(EditStart how, const QString& typed)
-{
-    if (IsEditing())
-        return true;
-    if (m_model->ColumnHidden(m_activeColumn))
-        return false;
-    scrollTo(m_model->index(m_activeRow - 1, m_activeColumn - 1));
-    bool cancel = false;
-    if (StartEdit)
-        StartEdit(ActiveCell(), m_model->Value(m_activeRow, m_activeColumn), cancel);
-    if (cancel)
-        return false;
-    m_editRow = m_activeRow;
-    m_editColumn = m_activeColumn;
-    m_editTyped = how == EditStart::Replace;
-    const QModelIndex index = m_model->index(m_editRow - 1, m_editColumn - 1);
-    if (!edit(index, AllEditTriggers, nullptr))
-        return false;
-    auto* editor = qobject_cast<QLineEdit*>(indexWidget(index));
-    if (!editor)
-        return false;
-    m_editor = editor;
-    editor->setFont(font());
-    if (how == EditStart::Replace) {
-        editor->setText(typed);
-    } else {
-        editor->setText(m_model->Value(m_editRow, m_editColumn));
-        editor->deselect();
-        editor->end(false);
-    }
-    LayoutOverlays();
-    return true;
-}
-
-void GridView::EditActiveCell()
-{
-    BeginEdit(EditStart::CaretAtEnd);
-}
-
-bool GridView::FinishEdit(bool accept)
-{
-    if (!IsEditing())
-        return true;
-    if (m_finishing)
-        return true;  // asked again from inside the EndEdit handler: the running end finishes it
-    m_finishing = true;
-    QString value = m_editor->text();
-    bool cancel = false;
-    if (EndEdit)
-        EndEdit(accept, value, cancel);
-    m_finishing = false;
-    if (accept && cancel && IsEditing())
-        return false;
-    const int row = m_editRow;
-    const int column = m_editColumn;
-    DiscardEditor();
-    if (accept)
-        m_model->SetValue(row, column, value);
-    return true;
-}
-
-bool GridView::CommitEdit()
-{
-    return FinishEdit(true);
-}
-
-void GridView::AbandonEdit()
-{
-    FinishEdit(false);
-}
-
-void GridView::DiscardEditor()
-{
-    QLineEdit* editor = m_editor.data();
-    m_editor = nullptr;
-    if (editor)
-        closeEditor(editor, QAbstractItemDelegate::NoHint);
-}
-
-// --- clipboard and find ---
-
-void GridView::CopySelection()
-{
-    if (IsEditing()) {
-        if (m_editor->hasSelectedText())
-            Clipboard::SetText(m_editor->selectedText());
-        return;
-    }
-    QString text;
-    for (const QStringList& row : m_model->GetBlock(m_selection))
-        text += row.join(u'\t') + QStringLiteral("\r\n");
-    Clipboard::SetText(text);
-}
-
-void GridView::ClearSelectedCells()
-{
-    {
-        const UpdateBatch batch(*m_model);
-        for (int column = m_selection.left; column <= m_selection.right; ++column)
-            if (!m_displayOnlyColumns.contains(column))
-                m_model->SetValue(Range::Block(m_selection.top, column, m_selection.bottom, column), QString());
-    }
-    if (CellsWritten)
-        CellsWritten(m_selection);
-}
-
-void GridView::CutSelection()
-{
-    if (IsEditing()) {
-        if (m_editor->hasSelectedText() && !m_editor->isReadOnly()) {
-            Clipboard::SetText(m_editor->selectedText());
-            m_editor->del();
-        }
-        return;
-    }
-    CopySelection();
-    ClearSelectedCells();
-}
-
-void GridView::PasteClipboard()
-{
-    QString text = Clipboard::GetText();
-    if (IsEditing()) {
-        // One cell holds one line: a copied cell comes with its line end.
-        const qsizetype lineEnd = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        m_editor->insert(lineEnd < 0 ? text : text.left(lineEnd));
-        return;
-    }
-    if (text.isEmpty())
-        return;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    const int top = m_selection.top;
-    const int left = m_selection.left;
-    // Cells beyond the list's columns are out of view: a wide block is cut there, never wrapped.
-    int right = LastListColumn();
-    if (right < left)
-        right = m_model->ColumnCount();
-    const int bottom = m_model->RowCount();
-    const int widest = right - left + 1;
-    std::vector<QStringList> rows;
-    int width = 0;
-    for (const QString& line : text.split(u'\n')) {
-        if (top + static_cast<int>(rows.size()) > bottom)
-            break;
-        QStringList cells = line.split(u'\t');
-        if (cells.size() > widest)
-            cells.resize(widest);
-        width = std::max<int>(width, static_cast<int>(cells.size()));
-        rows.push_back(std::move(cells));
-    }
-    // A display-only cell keeps its text; the rows go in as one block all the same.
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-            if (m_displayOnlyColumns.contains(left + c))
-                rows[r][c] = m_model->Value(top + r, left + c);
-    m_model->PutBlock(top, left, rows);
-    const Range pasted{top, left, top + static_cast<int>(rows.size()) - 1, left + width - 1};
-    ApplySelection(pasted, top, left, pasted.bottom, pasted.right);
-    if (CellsWritten)
-        CellsWritten(pasted);
-}
-
-bool GridView::FindNext(const QString& text, bool matchCase)
-{
-    const std::optional<Range> found = m_model->Find(text, m_activeRow, m_activeColumn, matchCase);
-    if (!found)
-        return false;
-    Activate(*found);
-    return true;
 }
 
 } // namespace Grid

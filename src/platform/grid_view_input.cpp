@@ -460,4 +460,85 @@ void GridView::OnFocusChanged(QWidget* old, QWidget* now)
         m_windowHadFocus = true;
 }
 
+// --- editing ---
+
+bool GridView::BeginEdit(EditStart how, const QString& typed)
+{
+    if (IsEditing())
+        return true;
+    if (m_model->ColumnHidden(m_activeColumn))
+        return false;
+    scrollTo(m_model->index(m_activeRow - 1, m_activeColumn - 1));
+    bool cancel = false;
+    if (StartEdit)
+        StartEdit(ActiveCell(), m_model->Value(m_activeRow, m_activeColumn), cancel);
+    if (cancel)
+        return false;
+    m_editRow = m_activeRow;
+    m_editColumn = m_activeColumn;
+    m_editTyped = how == EditStart::Replace;
+    const QModelIndex index = m_model->index(m_editRow - 1, m_editColumn - 1);
+    if (!edit(index, AllEditTriggers, nullptr))
+        return false;
+    auto* editor = qobject_cast<QLineEdit*>(indexWidget(index));
+    if (!editor)
+        return false;
+    m_editor = editor;
+    editor->setFont(font());
+    if (how == EditStart::Replace) {
+        editor->setText(typed);
+    } else {
+        editor->setText(m_model->Value(m_editRow, m_editColumn));
+        editor->deselect();
+        editor->end(false);
+    }
+    LayoutOverlays();
+    return true;
+}
+
+void GridView::EditActiveCell()
+{
+    BeginEdit(EditStart::CaretAtEnd);
+}
+
+bool GridView::FinishEdit(bool accept)
+{
+    if (!IsEditing())
+        return true;
+    if (m_finishing)
+        return true;  // asked again from inside the EndEdit handler: the running end finishes it
+    m_finishing = true;
+    QString value = m_editor->text();
+    bool cancel = false;
+    if (EndEdit)
+        EndEdit(accept, value, cancel);
+    m_finishing = false;
+    if (accept && cancel && IsEditing())
+        return false;
+    const int row = m_editRow;
+    const int column = m_editColumn;
+    DiscardEditor();
+    if (accept)
+        m_model->SetValue(row, column, value);
+    return true;
+}
+
+bool GridView::CommitEdit()
+{
+    return FinishEdit(true);
+}
+
+void GridView::AbandonEdit()
+{
+    FinishEdit(false);
+}
+
+void GridView::DiscardEditor()
+{
+    QLineEdit* editor = m_editor.data();
+    m_editor = nullptr;
+    if (editor)
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 } // namespace Grid
