@@ -8,6 +8,7 @@
 #include "platform/window_order.h"
 #include "platform/window_registry.h"
 
+#include <QPalette>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -32,8 +33,22 @@ frm_thanks::frm_thanks(QWidget* parent)
     text_thanks->setObjectName(QStringLiteral("text_thanks"));
     text_thanks->setFont(font());
     text_thanks->setText(Names());
-    // Shown greyed: neither editable nor selectable.
-    text_thanks->setEnabled(false);
+    // The list is longer than the fixed window: a disabled box would not scroll, so the box stays enabled
+    // for its scroll bar and the wheel, and is made to look and act disabled (greyed, neither editable nor
+    // selectable). The names fit its width.
+    text_thanks->setReadOnly(true);
+    text_thanks->setTextInteractionFlags(Qt::NoTextInteraction);
+    text_thanks->setFocusPolicy(Qt::NoFocus);
+    text_thanks->setContextMenuPolicy(Qt::NoContextMenu);
+    text_thanks->viewport()->setCursor(Qt::ArrowCursor);
+    text_thanks->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    text_thanks->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette greyed = text_thanks->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base}) {
+        greyed.setColor(QPalette::Active, role, greyed.color(QPalette::Disabled, role));
+        greyed.setColor(QPalette::Inactive, role, greyed.color(QPalette::Disabled, role));
+    }
+    text_thanks->setPalette(greyed);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_thanks);

@@ -14,10 +14,15 @@
 #include "platform/text_editor_box.h"
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QWheelEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -59,7 +64,6 @@ TEST(AboutWindow, StartUpLoadsItHiddenWithItsLabelsLinksAndTheCreditsWindow)
     const QStringList names = thanks->text_thanks->text().split("\r\n");
     EXPECT_EQ(names.size(), 20);
     EXPECT_EQ(names.last(), "") << "every name ends with CR LF";
-    EXPECT_FALSE(thanks->text_thanks->isEnabled());
 
     // Each link hands exactly its target to the shell.
     QTest::mouseClick(about->hyper_homepage, Qt::LeftButton);
@@ -137,6 +141,64 @@ TEST(AboutWindow, KeepsItsTextsWhileLoadedAndTakesTheNewLanguageWhenOpenedAgain)
     QTest::mouseClick(about->cb_thanks, Qt::LeftButton);
     EXPECT_FALSE(thanks->isHidden());
     EXPECT_EQ(env.windowOrder.isTopmost(thanks), true);
+}
+
+TEST(AboutWindow, EveryCreditsNameCanBeReadButNotEditedOrSelected)
+{
+    void (Form1::*languageItems[])() = {&Form1::menu_english_Click, &Form1::menu_german_Click,
+                                        &Form1::menu_dutch_Click, &Form1::menu_portuguese_Click,
+                                        &Form1::menu_brazilPortuguese_Click};
+    for (int language = Languages::LangEnglish; language <= Languages::LangBrazilPortuguese; ++language) {
+        SCOPED_TRACE(language);
+        TestEnvironment env;
+        OpenedForm1 form;
+        ((*form).*languageItems[language])();
+        form->show();
+        form->menu_about_Click();
+        QTest::mouseClick(Windows().ifLoaded<frmAbout>()->cb_thanks, Qt::LeftButton);
+        frm_thanks* thanks = Windows().ifLoaded<frm_thanks>();
+        ASSERT_NE(thanks, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(thanks));
+        TextEditorBox* box = thanks->text_thanks;
+        QWidget* view = box->viewport();
+        const QStringList names = frm_thanks::Names().split("\r\n", Qt::SkipEmptyParts);
+        ASSERT_EQ(names.size(), 19);
+
+        // No room goes to a sideways scroll bar: every name fits the width.
+        EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+        const qreal margin = box->document()->documentMargin();
+        for (const QString& name : names)
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(name) + 2 * margin, view->width()) << name.toStdString();
+
+        // The whole list fits, or the wheel takes it to its end and the last name stands wholly in view.
+        const bool fits = box->verticalScrollBar()->maximum() == 0;
+        EXPECT_TRUE(fits || box->verticalScrollBar()->isEnabled());
+        for (int turn = 0; turn < 4 * names.size(); ++turn) {
+            QWheelEvent wheel(QPointF(view->rect().center()), QPointF(view->mapToGlobal(view->rect().center())),
+                              QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(view, &wheel);
+        }
+        EXPECT_EQ(box->verticalScrollBar()->value(), box->verticalScrollBar()->maximum());
+        QTextCursor lastName(box->document()->findBlockByNumber(int(names.size()) - 1));
+        ASSERT_EQ(lastName.block().text(), names.last());
+        EXPECT_GE(box->cursorRect(lastName).top(), 0);
+        lastName.movePosition(QTextCursor::EndOfBlock);
+        EXPECT_LE(box->cursorRect(lastName).bottom(), view->height());
+
+        // Yet it looks and acts disabled: greyed, and keys, clicks and drags change and select nothing.
+        EXPECT_EQ(box->palette().color(QPalette::Text),
+                  QApplication::palette(box).color(QPalette::Disabled, QPalette::Text));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClicks(box, "x");
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::mousePress(view, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(view, QPoint(view->width() - 5, view->height() - 5));
+        QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(view->width() - 5, view->height() - 5));
+        QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_FALSE(box->hasFocus());
+        EXPECT_EQ(box->selLength(), 0);
+        EXPECT_EQ(box->text(), frm_thanks::Names());
+    }
 }
 
 TEST(AboutWindow, CreditsWindowGoesWithTheMainWindow)
