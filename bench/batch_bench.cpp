@@ -61,7 +61,7 @@ public:
         ExportXml(target, options);
         return buffer_;
     }
-    void SaveThroughDialog(const QString&, const QString&) override {}
+    bool SaveThroughDialog(const QString&, const QString&) override { return true; }
     void ClearChanged(bool cast) override { (cast ? castChanged_ : crewChanged_) = false; }
 
 private:

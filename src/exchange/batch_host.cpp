@@ -79,10 +79,12 @@ QString Form1BatchHost::ExportList()
     return form_.shared.XmlBuffer;
 }
 
-void Form1BatchHost::SaveThroughDialog(const QString& name, const QString& folder)
+bool Form1BatchHost::SaveThroughDialog(const QString& name, const QString& folder)
 {
     form_.shared.InitSaveDir = folder;
-    form_.SaveDataFile(name, true);
+    bool writeFailed = false;
+    form_.SaveDataFile(name, true, &writeFailed);
+    return !writeFailed;
 }
 
 void Form1BatchHost::ClearChanged(bool cast)

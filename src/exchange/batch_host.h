@@ -22,7 +22,7 @@ public:
     Grid::GridModel& Sheet(bool cast) override;
     bool RoleSwitch() override;
     QString ExportList() override;
-    void SaveThroughDialog(const QString& name, const QString& folder) override;
+    bool SaveThroughDialog(const QString& name, const QString& folder) override;
     void ClearChanged(bool cast) override;
 
 protected:

@@ -121,7 +121,8 @@ BatchOutcome BatchRuns::StartManual(int mode)
             host_.ShowGridView();
         SetTitle();
         const bool allXml = run_.title.isEmpty() || run_.nameAllXml;
-        host_.SaveThroughDialog(allXml ? QStringLiteral("All.xml") : CleanFileName(run_.title), run_.folder);
+        if (!host_.SaveThroughDialog(allXml ? QStringLiteral("All.xml") : CleanFileName(run_.title), run_.folder))
+            outcome_.writeLost = true;
     } else {
         for (qsizetype i = 1; i < run_.entries.size(); ++i) {
             const bool first = host_.LoadFile(run_.entries.first()) == ImportResult::Imported;

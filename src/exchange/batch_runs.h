@@ -61,8 +61,9 @@ public:
     virtual bool RoleSwitch() = 0;
     // The XML writer over the active list; returns its text (XmlBuffer).
     virtual QString ExportList() = 0;
-    // InitSaveDir := folder, then the save through the dialog with the proposed name.
-    virtual void SaveThroughDialog(const QString& name, const QString& folder) = 0;
+    // InitSaveDir := folder, then the save through the dialog with the proposed name. False when the chosen
+    // file could not be written (SaveFileError was shown); a cancelled dialog loses nothing and gives true.
+    virtual bool SaveThroughDialog(const QString& name, const QString& folder) = 0;
     virtual void ClearChanged(bool cast) = 0;
 };
 

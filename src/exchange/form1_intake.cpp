@@ -161,8 +161,10 @@ void Form1::menu_savexml_Click()
     }
 }
 
-bool Form1::SaveDataFile(const QString& fileName, bool showDialog)
+bool Form1::SaveDataFile(const QString& fileName, bool showDialog, bool* writeFailed)
 {
+    if (writeFailed)
+        *writeFailed = false;
     const bool editor = EditorShown(*this);
     const bool cast = shared.CastViewActive;
     bool& changed = shared.Changed(cast);
@@ -203,6 +205,8 @@ bool Form1::SaveDataFile(const QString& fileName, bool showDialog)
     }
     if (!written) {
         changed = changedBefore;
+        if (writeFailed)
+            *writeFailed = true;
         Languages::ShowLocalizedMessage(QStringLiteral("SaveFileError"), path, QString(), error);
         return false;
     }

@@ -293,7 +293,8 @@ public:
     void ResetWindowSettings();                                 // main window
     void RoleSwitchSub(bool changeFlag, const QString& mode);   // sheets
     // True when the file chosen in the save dialog was written; the silent form (no dialog) gives false.
-    bool SaveDataFile(const QString& fileName, bool showDialog);  // exchange
+    // writeFailed, when given, tells a chosen file that could not be written from a cancelled dialog.
+    bool SaveDataFile(const QString& fileName, bool showDialog, bool* writeFailed = nullptr);  // exchange
     void Profiler3Mode(bool on);                                // sheets
     void Change2Cast();                                         // sheets
     void Change2Crew();                                         // sheets

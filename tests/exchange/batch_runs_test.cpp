@@ -16,6 +16,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace ImportExport;
@@ -263,6 +265,56 @@ TEST(BatchManualRun, SavesTheMergedListThroughTheDialogUnderTheCleanedTitle)
     // The merged list stays in the grid, and counts as unchanged.
     EXPECT_EQ(form->SheetCast->Model().Value(Sheets::TitleCell), u"Season: 1");
     EXPECT_FALSE(form->shared.CastChanged);
+}
+
+TEST(BatchManualRun, ASaveThatCannotBeWrittenIsALostWriteAndACancelledDialogIsNot)
+{
+    enum Way { Cancelled, FolderInPlace, NoRoom };
+    for (const auto& [name, way] : {std::pair{"cancelled", Cancelled},
+                                    std::pair{"folder in the file's place", FolderInPlace},
+                                    std::pair{"no room", NoRoom}}) {
+        SCOPED_TRACE(name);
+        TestEnvironment env;
+        OpenedForm1 form;
+        UseElementForm(*form);
+        FixtureTree tree(QStringLiteral("tree"));
+        BatchRun run = RunIn(tree.path());
+        run.entries = {tree.path("02 - Second.xml"), tree.path("01 - Pilot.xml")};
+        const QString saved = tree.path("saved.xml");
+        if (way == FolderInPlace) {
+            ASSERT_TRUE(QDir(tree.path()).mkdir(QStringLiteral("saved.xml")));
+        }
+        AnswerOk(env.prompts, 1);
+        env.prompts.answerSave(way == Cancelled ? std::nullopt : std::optional<QString>(saved));
+        if (way != Cancelled)
+            env.prompts.answerMessage(Prompts::vbOK);
+
+        BatchOutcome outcome;
+        {
+            // Room for no merged list: the write fails part way, as on a full disk.
+            std::optional<FileSizeLimit> limit;
+            if (way == NoRoom) {
+                limit.emplace(64);
+                ASSERT_TRUE(limit->armed());
+            }
+            TestBatchHost host(*form);
+            outcome = BatchRuns(host, run).StartManual(0);
+        }
+
+        EXPECT_EQ(outcome.writeLost, way != Cancelled);
+        const std::vector<ShownMessage> shown = ShownMessages(env.prompts);
+        ASSERT_EQ(shown.size(), way == Cancelled ? 1u : 2u);
+        if (way != Cancelled) {
+            EXPECT_EQ(shown[1].text, QStringLiteral("Could not save file: \r\n") + saved);
+        }
+        EXPECT_EQ(QFileInfo(saved).isDir(), way == FolderInPlace);
+        EXPECT_EQ(QFileInfo::exists(saved), way == FolderInPlace);
+        // Either way the merged list stays in the grid.
+        EXPECT_EQ(form->SheetCast->Model().Value(Sheets::TitleCell), u"Season 1");
+        const Sheets::CastColumns columns = Sheets::CastColumnsOf(Sheets::CastOrderOf(false));
+        EXPECT_FALSE(form->SheetCast->Model().Value(Sheets::FirstDataRow, columns.lastName).isEmpty());
+        EXPECT_FALSE(form->check_append->isChecked());
+    }
 }
 
 TEST(BatchManualRun, AFileThatEndsInTheEditorStillSavesTheMergedList)

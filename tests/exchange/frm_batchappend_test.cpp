@@ -325,6 +325,33 @@ TEST(BatchWindow, StartRunsTheSelectedModeWithTheVoiceBoxReadByTheWriter)
     EXPECT_FALSE(ImportExport::BatchVoiceHandling());
 }
 
+TEST(BatchWindow, AManualRunWhoseSaveFailsIsNotReportedAsFinished)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    UseElementForm(*form);
+    FixtureTree tree(QStringLiteral("voice"));
+    frm_batchappend& w = OpenBatch(*form);
+    w.SetDirListPath(tree.path());
+    w.list_mode->setCurrentRow(0);
+    w.check_voicehandling->setChecked(true);
+    w.text_newtitle->setText(QStringLiteral("Season 1"));
+    w.cb_addall_Click();
+    ASSERT_EQ(w.list_files->count(), 2);
+    // A folder where the chosen file would go.
+    const QString chosen = tree.path("taken.xml");
+    ASSERT_TRUE(QDir(tree.path()).mkdir(QStringLiteral("taken.xml")));
+
+    env.prompts.answerSave(chosen);
+    env.prompts.answerMessage(Prompts::vbOK);  // SaveFileError
+    w.cb_start_Click();
+
+    const std::vector<ShownMessage> shown = ShownMessages(env.prompts);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, QStringLiteral("Could not save file: \r\n") + chosen);
+    CloseBatch();
+}
+
 TEST(BatchWindow, TheMenuItemNeverMakesASecondWindow)
 {
     TestEnvironment env;
