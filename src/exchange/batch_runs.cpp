@@ -137,7 +137,9 @@ BatchOutcome BatchRuns::StartManual(int mode)
     }
 
     append.Restore();
-    host_.ClearChanged(cast);
+    // A merged list whose save was lost stays in the grid marked changed, so closing still offers to save it.
+    if (mode != 0 || !outcome_.writeLost)
+        host_.ClearChanged(cast);
     return outcome_;
 }
 

@@ -314,6 +314,8 @@ TEST(BatchManualRun, ASaveThatCannotBeWrittenIsALostWriteAndACancelledDialogIsNo
         const Sheets::CastColumns columns = Sheets::CastColumnsOf(Sheets::CastOrderOf(false));
         EXPECT_FALSE(form->SheetCast->Model().Value(Sheets::FirstDataRow, columns.lastName).isEmpty());
         EXPECT_FALSE(form->check_append->isChecked());
+        // Unsaved by a failure, not by the user's choice: closing still offers to save it.
+        EXPECT_EQ(form->shared.CastChanged, way != Cancelled);
     }
 }
 
