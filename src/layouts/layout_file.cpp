@@ -14,6 +14,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace Layouts {
 
@@ -55,6 +57,16 @@ void ApplyWindowSize(Form1& form, const LayoutFileSettings& layout)
         window.SetWidth(size.width());
     if (layout.Height)
         window.SetHeight(size.height());
+    if (!layout.Width && !layout.Height)
+        return;
+    // Grown where it stands, the window could reach past the screen that its size was fitted to.
+    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = form.frameGeometry();
+    const QPoint place = Twips::KeepWithin(frame.topLeft(), frame.size(), screen->availableGeometry());
+    if (place != frame.topLeft())
+        form.move(place);
 }
 
 void ApplyControl(Form1& form, const ControlSettings& settings)

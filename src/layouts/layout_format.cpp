@@ -110,8 +110,9 @@ ControlSettings ReadControl(QStringView text, const QString& name)
     } else {
         control.Visible = false;
     }
-    if (HasCaptionKey(name))
-        control.Caption = get("Caption");
+    const std::optional<QString> caption = HasCaptionKey(name) ? get("Caption") : std::nullopt;
+    if (caption)
+        control.Caption = LineBreaksFromFile(*caption);
     return control;
 }
 
@@ -227,7 +228,17 @@ QList<INIfile::IniValue> LayoutFileKeys(const LayoutFileContent& content)
 
 bool HasMainSection(QStringView text)
 {
-    return text.contains(QStringLiteral("[Main]"), Qt::CaseInsensitive);
+    // A line of its own, not "[Main]" inside some other program's value.
+    const QString header = QLatin1Char('[') + kMain + QLatin1Char(']');
+    for (qsizetype at = text.indexOf(header, 0, Qt::CaseInsensitive); at >= 0;
+         at = text.indexOf(header, at + 1, Qt::CaseInsensitive)) {
+        const qsizetype end = at + header.size();
+        const bool startsLine = at == 0 || text.first(at).endsWith(u"\r\n");
+        const bool endsLine = end == text.size() || text.sliced(end).startsWith(u"\r\n");
+        if (startsLine && endsLine)
+            return true;
+    }
+    return false;
 }
 
 LayoutFileSettings ReadLayoutFile(QStringView text)
@@ -237,12 +248,14 @@ LayoutFileSettings ReadLayoutFile(QStringView text)
     // A size that is no number is skipped; a missing one is the design size.
     layout.Width = main("Width") ? IntOf(main("Width")) : 11580;
     layout.Height = main("Height") ? IntOf(main("Height")) : 9780;
-    layout.Creator = main("Creator").value_or(QString());
+    // Save writes a line break in these as "//".
+    layout.Creator = LineBreaksFromFile(main("Creator").value_or(QString()));
     layout.Description = LineBreaksFromFile(main("Description").value_or(QString()));
     layout.LastChange = main("LastChange").value_or(QString());
     // A count beyond 16 bits or no number at all counts as none, as a missing one does.
     layout.FrameCount = qint16(Numbers::TextToInt(main("FrameCount").value_or(QString()), -32768, 32767).value_or(0));
-    layout.CustomAppend = main("CustomAppend");
+    if (const std::optional<QString> append = main("CustomAppend"))
+        layout.CustomAppend = LineBreaksFromFile(*append);
     layout.Header = main("Header").value_or(QString());
     for (int i = 0; i < 4; ++i) {
         const double fallback = i == 3 ? 40 : 20;

@@ -100,10 +100,11 @@ struct ControlSettings {
     std::optional<QString> Caption;
 };
 
+// Creator, Description, CustomAppend and the controls' captions come with every "//" turned into CR LF.
 struct LayoutFileSettings {
     std::optional<int> Width, Height;     // the window's outer size; no value: not a number, left as it is
     QString Creator;
-    QString Description;                  // "//" already turned into CR LF
+    QString Description;
     QString LastChange;
     qint16 FrameCount = 0;
     std::optional<QString> CustomAppend;  // no value: the key is missing and the current one stays
@@ -115,7 +116,7 @@ struct LayoutFileSettings {
     std::vector<ControlSettings> Controls;
 };
 
-// True when the text holds the section "Main" of a layout file.
+// True when a line of the text is the header of the section "Main" (any case), as a layout file has it.
 bool HasMainSection(QStringView text);
 // Reads every key the loader applies from a layout file's text.
 LayoutFileSettings ReadLayoutFile(QStringView text);

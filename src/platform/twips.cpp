@@ -163,8 +163,16 @@ QPoint KeepOnScreen(QPoint topLeft, QSize frame, const QList<QRect>& areas)
     }
     if (!nearest)
         return topLeft;
-    const qint64 left = std::clamp(x, qint64(nearest->x()), std::max<qint64>(nearest->x(), qint64(nearest->x()) + nearest->width() - w));
-    const qint64 top = std::clamp(y, qint64(nearest->y()), std::max<qint64>(nearest->y(), qint64(nearest->y()) + nearest->height() - h));
+    return KeepWithin(topLeft, frame, *nearest);
+}
+
+QPoint KeepWithin(QPoint topLeft, QSize frame, const QRect& area)
+{
+    if (area.isEmpty())
+        return topLeft;
+    const qint64 w = std::max(0, frame.width()), h = std::max(0, frame.height());
+    const qint64 left = std::clamp(qint64(topLeft.x()), qint64(area.x()), std::max<qint64>(area.x(), qint64(area.x()) + area.width() - w));
+    const qint64 top = std::clamp(qint64(topLeft.y()), qint64(area.y()), std::max<qint64>(area.y(), qint64(area.y()) + area.height() - h));
     return QPoint(int(left), int(top));
 }
 

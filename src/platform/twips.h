@@ -48,6 +48,9 @@ QSize AvailableAreaTwips(const QWidget* window);
 // Where a window's frame goes, in pixels: where it is while enough of its title bar to grab it lies in one
 // of `areas`, otherwise as near its place as fits in the area nearest to it. Safe for any int.
 QPoint KeepOnScreen(QPoint topLeft, QSize frame, const QList<QRect>& areas);
+// Where a window's frame goes, in pixels, to lie wholly in `area`, moved no further than it takes; a frame
+// larger than the area keeps its top-left corner on it. Safe for any int.
+QPoint KeepWithin(QPoint topLeft, QSize frame, const QRect& area);
 
 } // namespace Twips
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using Layouts::SaveOutcome;
@@ -362,10 +363,14 @@ TEST(LayoutFile, ADroppedIniIsAppliedOnlyWhenItIsALayoutFile)
     TestEnvironment env;
     OpenedForm1 form;
     const QString foreign = env.programFile(QStringLiteral("desktop.ini"));
-    WriteBytes(foreign, "[.ShellClassInfo]\r\nIconResource=x.dll,0");
     const Arrangement before = ArrangementOf(*form);
-    form->LoadDataFile(QLatin1Char('"') + foreign + QLatin1Char('"'), false);
-    EXPECT_EQ(ArrangementOf(*form), before);
+    // "[Main]" within a value is no section header.
+    for (const char* text : {"[.ShellClassInfo]\r\nIconResource=x.dll,0", "[.ShellClassInfo]\r\nTip=[Main]\r\n"}) {
+        SCOPED_TRACE(text);
+        WriteBytes(foreign, text);
+        form->LoadDataFile(QLatin1Char('"') + foreign + QLatin1Char('"'), false);
+        EXPECT_EQ(ArrangementOf(*form), before);
+    }
 
     // A layout file is applied without any check and becomes the current layout, so that the next Resize
     // does not put the built-in layout back over it.
@@ -462,6 +467,30 @@ TEST(LayoutFile, TheWindowSizeOfAFileStaysUsable)
         ASSERT_TRUE(Layouts::LoadCostum(*form, env.programFile(QStringLiteral("Size.ini"))));
         EXPECT_EQ(Window(*form).Width(), row.expectedWidth < 0 ? 9000 : row.expectedWidth);
         EXPECT_EQ(Window(*form).Height(), row.expectedHeight < 0 ? 8000 : row.expectedHeight);
+    }
+}
+
+TEST(LayoutFile, AWindowSizedByAFileStaysWithinItsScreen)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    const QRect area = form->screen()->availableGeometry();
+    const struct {
+        QPoint place;
+        const char* width;
+        bool moves;
+    } rows[] = {{area.topLeft() + QPoint(135, 40), "2147483647", true},
+                {area.topLeft() - QPoint(300, 200), "8000", true},
+                {area.topLeft() + QPoint(20, 10), "8000", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.width);
+        ASSERT_TRUE(Window(*form).SetSizeTwips(6000, 4500));
+        form->move(row.place);
+        WriteBytes(env.programFile(QStringLiteral("Size.ini")), QByteArray("[Main]\r\nHeight=6000\r\nWidth=") + row.width);
+        ASSERT_TRUE(Layouts::LoadCostum(*form, env.programFile(QStringLiteral("Size.ini"))));
+        const QRect frame = form->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_EQ(frame.topLeft() != row.place, row.moves);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace Layouts;
 
 namespace {
@@ -116,6 +118,35 @@ TEST(LayoutFormat, ValuesThatDoNotReadAreSkippedOrTakeTheirDefault)
     ASSERT_EQ(roles.Name, QStringLiteral("list_crewroles"));
     EXPECT_FALSE(roles.Visible.has_value());
     EXPECT_FALSE(roles.Caption.has_value()) << "a control without a caption takes none";
+}
+
+TEST(LayoutFormat, ALineBreakWrittenAsTwoSlashesComesBackAsALineBreak)
+{
+    LayoutFileContent content = SmallContent();
+    content.Creator = QStringLiteral("Ann\r\nLee");
+    content.Description = QStringLiteral("one\r\ntwo");
+    content.CustomAppend = QStringLiteral(" (a\r\nb)");
+    content.Controls[2].Caption = QStringLiteral("Band\r\nTwo");
+    const LayoutFileSettings layout = ReadLayoutFile(Written(content));
+    EXPECT_EQ(layout.Creator, content.Creator);
+    EXPECT_EQ(layout.Description, content.Description);
+    EXPECT_EQ(layout.CustomAppend, content.CustomAppend);
+    for (const SavedControl& saved : content.Controls) {
+        const auto loaded = std::find_if(layout.Controls.begin(), layout.Controls.end(),
+                                         [&](const ControlSettings& c) { return c.Name == saved.Name; });
+        ASSERT_NE(loaded, layout.Controls.end()) << saved.Name.toStdString();
+        EXPECT_EQ(loaded->Caption, saved.Caption) << saved.Name.toStdString();
+    }
+}
+
+TEST(LayoutFormat, OnlyALineThatIsTheHeaderMakesAMainSection)
+{
+    for (const char16_t* text : {u"[Main]", u"[main]\r\nValid=1", u"x=1\r\n[MAIN]\r\nValid=1",
+                                 u"[Other]\r\nx=[Main]\r\n[Main]"})
+        EXPECT_TRUE(HasMainSection(text)) << QString::fromUtf16(text).toStdString();
+    for (const char16_t* text : {u"", u"x=[Main]", u"[.ShellClassInfo]\r\nx=[Main]\r\ny=2", u"[Mainly]\r\n",
+                                 u"; [Main]\r\n", u"[Main]x=1", u"[Main]\nValid=1"})
+        EXPECT_FALSE(HasMainSection(text)) << QString::fromUtf16(text).toStdString();
 }
 
 TEST(LayoutFormat, FrameCountDecidesWhichFramesAreRead)

@@ -250,6 +250,27 @@ TEST(WindowFit, APlaceOffEveryScreenComesBackOntoTheNearestOne)
     EXPECT_EQ(Twips::KeepOnScreen({kMax, kMax}, frame, {}), QPoint(kMax, kMax));
 }
 
+TEST(WindowFit, AFrameKeptWithinAnAreaMovesNoFurtherThanItTakes)
+{
+    const QRect area(100, 50, 1280, 1024);
+    const QSize frame(772, 652);
+    constexpr int kMax = 2147483647;
+    struct Case { QPoint place; QSize frame; QPoint expected; };
+    const Case cases[] = {
+        {{200, 60}, frame, {200, 60}},
+        // Partly off with the title bar still on it: moved in all the same.
+        {{1000, 500}, frame, {1380 - 772, 1074 - 652}},
+        {{50, 40}, frame, {100, 50}},
+        {{kMax, -kMax - 1}, frame, {1380 - 772, 50}},
+        // Larger than the area: its top-left corner on it.
+        {{300, 300}, QSize(2000, 1100), {100, 50}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.place.x() << "," << c.place.y());
+        EXPECT_EQ(Twips::KeepWithin(c.place, c.frame, area), c.expected);
+    }
+}
+
 TEST_F(MainWindowFixture, APlaceAtTheEndsOfTheRangeMovesTheWindowWithoutOverflow)
 {
     Twips::SetTwipsPerPixelOverride(1);
