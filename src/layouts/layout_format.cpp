@@ -228,14 +228,13 @@ QList<INIfile::IniValue> LayoutFileKeys(const LayoutFileContent& content)
 
 bool HasMainSection(QStringView text)
 {
-    // A line of its own, not "[Main]" inside some other program's value.
+    // A line of its own, not "[Main]" inside some other program's value. Blanks around it and a byte-order
+    // mark do not hinder the reading; lines that do not end in CR LF do (no key would be read).
     const QString header = QLatin1Char('[') + kMain + QLatin1Char(']');
-    for (qsizetype at = text.indexOf(header, 0, Qt::CaseInsensitive); at >= 0;
-         at = text.indexOf(header, at + 1, Qt::CaseInsensitive)) {
-        const qsizetype end = at + header.size();
-        const bool startsLine = at == 0 || text.first(at).endsWith(u"\r\n");
-        const bool endsLine = end == text.size() || text.sliced(end).startsWith(u"\r\n");
-        if (startsLine && endsLine)
+    for (QStringView line : text.tokenize(u"\r\n")) {
+        if (line.startsWith(QChar(0xFEFF)))
+            line = line.sliced(1);
+        if (line.trimmed().compare(header, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

@@ -142,7 +142,8 @@ TEST(LayoutFormat, ALineBreakWrittenAsTwoSlashesComesBackAsALineBreak)
 TEST(LayoutFormat, OnlyALineThatIsTheHeaderMakesAMainSection)
 {
     for (const char16_t* text : {u"[Main]", u"[main]\r\nValid=1", u"x=1\r\n[MAIN]\r\nValid=1",
-                                 u"[Other]\r\nx=[Main]\r\n[Main]"})
+                                 u"[Other]\r\nx=[Main]\r\n[Main]",
+                                 u"\uFEFF[Main]\r\nValid=1", u"x=1\r\n [Main] \r\nValid=1"})
         EXPECT_TRUE(HasMainSection(text)) << QString::fromUtf16(text).toStdString();
     for (const char16_t* text : {u"", u"x=[Main]", u"[.ShellClassInfo]\r\nx=[Main]\r\ny=2", u"[Mainly]\r\n",
                                  u"; [Main]\r\n", u"[Main]x=1", u"[Main]\nValid=1"})
