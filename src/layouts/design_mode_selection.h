@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace Layouts {
 
 class DesignModeSelection {
@@ -14,6 +16,9 @@ public:
     virtual void SelectControl(const QString& displayText) = 0;
     // Sets the control list's text to the entry, whose pick fills the configurator's fields from the control.
     virtual void ShowInControlList(const QString& listText) = 0;
+    // Unticks the Visibility box, whose own step hides the selected control. Returns that control, or none
+    // when the box offers no hiding (no control selected, a grid, a list rebuilt since the pick).
+    virtual QWidget* HideSelectedControl() = 0;
 };
 
 } // namespace Layouts

@@ -374,13 +374,11 @@ void Form1::Form1_KeyDown(int keyCode, int)
         drag.CancelDrag();
         return;
     }
-    QWidget* control = DragControl();
-    // Not in the middle of a drag, and never a grid: the configurator offers no way to hide one either.
-    if (keyCode != Grid::Key::Delete || drag.DragState != Layouts::DragIdle || !control
-        || qobject_cast<Grid::GridView*>(control))
+    // Not in the middle of a drag. The configurator's selection, which a pick in its list may have moved
+    // away from the control pressed last, is what goes.
+    if (keyCode != Grid::Key::Delete || drag.DragState != Layouts::DragIdle || !DesignSelection)
         return;
-    control->hide();
-    ShowSizeHandles(false);
-    if (DesignSelection)
-        DesignSelection->ShowInControlList(DesignListText(control));
+    QWidget* hidden = DesignSelection->HideSelectedControl();
+    if (hidden && hidden == DragControl())
+        ShowSizeHandles(false);
 }

@@ -205,8 +205,6 @@ void Form1::LoadCustomLayout(const QString& name)
         return;
 
     Layouts::LoadCostum(*this, path);
-    if (Layouts::FrameCount >= Layouts::FrameMax)
-        layoutFields.AddFrameEnabled = false;
     shared.CostumLayout = name;
     // Applied once more as the current layout: the same arrangement, with the layout's menu state.
     ApplyLayoutCustom();

@@ -226,8 +226,6 @@ void frm_StyleConfigurator::Load()
     // Only a file that is there is applied again: a missing one would hide every control of the window.
     if (main && exists)
         Layouts::LoadCostum(*main, path);
-    if (main)
-        main->layoutFields.AddFrameEnabled = main->layoutFields.AddFrameEnabled && Layouts::FrameCount < Layouts::FrameMax;
     ShowLayoutFields();
     FillComboControl();
     combo_stylename_Change();
@@ -244,7 +242,6 @@ void frm_StyleConfigurator::ShowLayoutFields()
     text_description->setPlainText(ToEditor(main->layoutFields.Description));
     text_savedate->setText(main->layoutFields.SaveDate);
     showingFields_ = false;
-    cb_addframe->setEnabled(main->layoutFields.AddFrameEnabled && Layouts::FrameCount < Layouts::FrameMax);
 }
 
 void frm_StyleConfigurator::SetWidthTwips(int width)
@@ -315,6 +312,7 @@ void frm_StyleConfigurator::FillComboControl()
         combo_controls->addItems(
             Layouts::ControlListEntries(texts, main->shared.DisplayNameBothSheets, frames, Layouts::FrameCount));
     }
+    cb_addframe->setEnabled(Layouts::FrameCount < Layouts::FrameMax);
     combo_controls->setCurrentIndex(-1);
     StatusControls(false);
 }
@@ -354,6 +352,14 @@ void frm_StyleConfigurator::SelectControl(const QString& displayText)
 }
 
 void frm_StyleConfigurator::ShowInControlList(const QString& listText) { Forms::SetListText(combo_controls, listText); }
+
+QWidget* frm_StyleConfigurator::HideSelectedControl()
+{
+    if (!selected_ || !check_visibilitycontrol->isEnabled())
+        return nullptr;
+    Forms::SetCheck(check_visibilitycontrol, false);
+    return selected_;
+}
 
 void frm_StyleConfigurator::combo_controls_Click()
 {
@@ -450,10 +456,8 @@ void frm_StyleConfigurator::cb_addframe_Click()
         SelectControl(frame->title());
         Forms::SetListText(combo_controls, displayName);
     }
-    if (Layouts::FrameCount >= Layouts::FrameMax) {
-        main->layoutFields.AddFrameEnabled = false;
+    if (Layouts::FrameCount >= Layouts::FrameMax)
         cb_addframe->setEnabled(false);
-    }
 }
 
 void frm_StyleConfigurator::cb_extended_Click()

@@ -46,12 +46,14 @@ public:
     void SetTextsStyleConfiguratorPortuguese();
     void SetTextsStyleConfiguratorBrazilPortuguese();
 
-    // Puts the main window's Creator, Description, date and "Add Frame" state into the fields.
+    // Puts the main window's Creator, Description and date into the fields.
     void ShowLayoutFields();
+    // The control list with the frames in use; "Add Frame" follows them.
     void FillComboControl();
     void StatusControls(bool enabled);
     void SelectControl(const QString& displayText) override;
     void ShowInControlList(const QString& listText) override;
+    QWidget* HideSelectedControl() override;
     QWidget* SelectedControl() const { return selected_; }
     QString SelectedControlName() const;
 

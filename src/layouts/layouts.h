@@ -39,7 +39,6 @@ struct LayoutFileFields {
     QString Creator;
     QString Description;  // lines joined by CR LF
     QString SaveDate;
-    bool AddFrameEnabled = true;  // "Add Frame": off once a layout with all ten frames was loaded
 };
 
 // How the configurator's Save ended.

@@ -4,11 +4,15 @@
 
 #include "layouts/design_mode.h"
 #include "layouts/design_mode_selection.h"
+#include "layouts/frm_styleconfigurator.h"
+#include "platform/forms.h"
 #include "platform/grid_view.h"
 #include "platform/twips.h"
+#include "platform/window_registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -22,8 +26,16 @@ namespace {
 
 struct RecordingSelection final : Layouts::DesignModeSelection {
     QStringList calls;
+    QWidget* selected = nullptr;  // what the Visibility box would hide
     void SelectControl(const QString& text) override { calls << QStringLiteral("select ") + text; }
     void ShowInControlList(const QString& text) override { calls << QStringLiteral("list ") + text; }
+    QWidget* HideSelectedControl() override
+    {
+        calls << QStringLiteral("hide");
+        if (selected)
+            selected->hide();
+        return selected;
+    }
     QStringList Take() { return std::exchange(calls, {}); }
 };
 
@@ -214,30 +226,95 @@ TEST_F(DesignModeTest, DeleteHidesTheSelectedControlOnlyWhileTheWindowItselfHasT
 {
     QPushButton* button = form->cb_export;
     DragBy(button, QPoint(0, 0));
+    selection.selected = button;
     selection.Take();
 
     // A grid with the focus keeps Delete for its cells.
     form->SheetCast->setFocus();
     QTest::keyClick(form->SheetCast, Qt::Key_Delete);
-    EXPECT_FALSE(button->isHidden());
+    EXPECT_TRUE(selection.Take().isEmpty());
 
     form->ClientArea()->setFocus();
     QTest::keyClick(form->ClientArea(), Qt::Key_Delete);
+    EXPECT_EQ(selection.Take(), QStringList{"hide"});
     EXPECT_TRUE(button->isHidden());
     EXPECT_FALSE(HandlesShown());
-    EXPECT_EQ(selection.Take(), QStringList{"list " + button->text()});
 
-    // Grids are not hidden, and out of design mode Delete hides nothing.
+    // Another control selected in the configurator goes; the handles stay around the one pressed.
     button->show();
-    DragBy(form->SheetCast->viewport(), QPoint(0, 0));
-    QTest::keyClick(form->ClientArea(), Qt::Key_Delete);
-    EXPECT_FALSE(form->SheetCast->isHidden());
     DragBy(button, QPoint(0, 0));
+    selection.selected = form->cb_insertline;
+    selection.Take();
+    QTest::keyClick(form->ClientArea(), Qt::Key_Delete);
+    EXPECT_EQ(selection.Take(), QStringList{"hide"});
+    EXPECT_TRUE(form->cb_insertline->isHidden());
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_TRUE(HandlesShown());
+
+    // Not in the middle of a drag, and out of design mode Delete hides nothing.
+    form->cb_insertline->show();
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    selection.Take();
+    QTest::keyClick(form->ClientArea(), Qt::Key_Delete);
+    QTest::mouseRelease(&*form, Qt::LeftButton, Qt::NoModifier, OnWindow(button, QPoint(5, 5)));
+    EXPECT_FALSE(selection.Take().contains(QStringLiteral("hide")));
     form->SetDesignMode(false);
     form->ClientArea()->setFocus();
     QTest::keyClick(form->ClientArea(), Qt::Key_Delete);
     form->Form1_KeyDown(Grid::Key::Delete, 0);
-    EXPECT_FALSE(button->isHidden());
+    EXPECT_TRUE(selection.Take().isEmpty());
+    EXPECT_FALSE(form->cb_insertline->isHidden());
+}
+
+// With the real configurator: Delete hides what its list shows, which a pick there may have moved away
+// from the control pressed last, or set without any press.
+TEST_F(DesignModeTest, DeleteHidesTheControlTheConfiguratorHasSelected)
+{
+    form->menu_styleconfigurator_Click();
+    frm_StyleConfigurator* configurator = WindowRegistry::Instance().ifLoaded<frm_StyleConfigurator>();
+    ASSERT_NE(configurator, nullptr);
+    Forms::SetCheck(configurator->check_dragmode, true);
+    ASSERT_TRUE(form->DesignMode);
+    ASSERT_EQ(form->DesignSelection, configurator);
+    QPushButton* pressed = form->cb_export;
+    QPushButton* picked = form->cb_insertline;
+    ASSERT_TRUE(picked->isVisible());
+    // The main window's background takes the focus back from the configurator.
+    auto deleteOnWindow = [this] {
+        QApplication::setActiveWindow(&*form);
+        form->ClientArea()->setFocus();
+        QTest::keyClick(form->ClientArea(), Qt::Key_Delete);
+    };
+
+    ASSERT_TRUE(Forms::SetListText(configurator->combo_controls, picked->text()));
+    deleteOnWindow();
+    EXPECT_TRUE(picked->isHidden()) << "picked in the list, nothing pressed";
+    EXPECT_FALSE(configurator->check_visibilitycontrol->isChecked());
+    configurator->check_visibilitycontrol->click();
+    EXPECT_FALSE(picked->isHidden());
+
+    DragBy(pressed, QPoint(0, 0));
+    ASSERT_EQ(configurator->SelectedControl(), pressed);
+    ASSERT_TRUE(Forms::SetListText(configurator->combo_controls, picked->text()));
+    deleteOnWindow();
+    EXPECT_TRUE(picked->isHidden());
+    EXPECT_FALSE(pressed->isHidden());
+    EXPECT_EQ(configurator->combo_controls->currentText(), picked->text());
+    EXPECT_EQ(configurator->SelectedControl(), picked);
+    EXPECT_FALSE(configurator->check_visibilitycontrol->isChecked());
+    EXPECT_TRUE(HandlesShown());
+
+    // The pressed control itself, and its handles with it.
+    DragBy(pressed, QPoint(0, 0));
+    deleteOnWindow();
+    EXPECT_TRUE(pressed->isHidden());
+    EXPECT_FALSE(HandlesShown());
+
+    // A grid's box is disabled: Delete hides no grid.
+    DragBy(form->SheetCast->viewport(), QPoint(0, 0));
+    ASSERT_EQ(configurator->SelectedControl(), form->SheetCast);
+    deleteOnWindow();
+    EXPECT_FALSE(form->SheetCast->isHidden());
 }
 
 TEST_F(DesignModeTest, EscOrLeavingDesignModeInTheMiddleOfADragLeavesTheControlWhereItWas)

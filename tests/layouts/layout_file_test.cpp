@@ -260,7 +260,6 @@ TEST(LayoutFile, MissingSectionsHideTheirControlsAndTheCastListComesBack)
     }
     EXPECT_TRUE(form->ob_cast->isChecked());
     EXPECT_EQ(Layouts::FrameCount, 12);
-    EXPECT_FALSE(form->layoutFields.AddFrameEnabled);
     for (QGroupBox* frame : form->Frames())
         EXPECT_TRUE(frame->isHidden());
     EXPECT_EQ(form->Frame3->title(), form->shared.DisplayNameFrame[2]);

@@ -360,6 +360,40 @@ TEST(StyleConfigurator, AddFrameExtendedNameBoxAndClosing)
     EXPECT_FALSE(again.cb_addframe->isEnabled());
 }
 
+// Whichever way the count of frames in use changed last: a load, a built-in layout, Add Frame.
+TEST(StyleConfigurator, AddFrameIsOffExactlyWhileTenFramesAreInUse)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    for (const char* count : {"3", "10"})
+        WriteBytes(env.programFile(QStringLiteral("Frames%1.ini").arg(QLatin1String(count))),
+                   QByteArray("[Main]\r\nValid=1\r\nVersion=1.5.5\r\nFrameCount=") + count);
+    auto load = [&](int frames) { form->LoadCustomLayout(QStringLiteral("Frames%1").arg(frames)); };
+
+    load(10);
+    load(3);
+    EXPECT_TRUE(Open(*form).cb_addframe->isEnabled()) << "opened after ten frames and then three";
+    WindowRegistry::Instance().unload<frm_StyleConfigurator>();
+    load(10);
+    frm_StyleConfigurator& window = Open(*form);
+    EXPECT_FALSE(window.cb_addframe->isEnabled());
+
+    // While it is open.
+    load(3);
+    EXPECT_TRUE(window.cb_addframe->isEnabled());
+    load(10);
+    EXPECT_FALSE(window.cb_addframe->isEnabled());
+    form->menu_layoutstandard_Click();
+    EXPECT_EQ(Layouts::FrameCount, 0);
+    EXPECT_TRUE(window.cb_addframe->isEnabled());
+    load(3);
+    for (int n = 4; n <= 10; ++n) {
+        ASSERT_TRUE(window.cb_addframe->isEnabled()) << n;
+        window.cb_addframe->click();
+    }
+    EXPECT_FALSE(window.cb_addframe->isEnabled());
+}
+
 TEST(StyleConfigurator, AMissingCurrentLayoutFileChangesNoControl)
 {
     TestEnvironment env;
