@@ -56,6 +56,9 @@ void frmChars::listChars_Click()
     if (!grid.CommitEdit())
         return;
     const Grid::Range cell = grid.ActiveCell();
+    // The localized credit column shows what D holds and takes no typing, so no pick either.
+    if (grid.DisplayOnlyColumns().contains(cell.left))
+        return;
     grid.Select(cell);
     grid.Model().SetValue(cell.top, cell.left, grid.Model().Value(cell) + character);
     // Written by the picker, not by an edit: nothing else would mark the list changed, and closing would

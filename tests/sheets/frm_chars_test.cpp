@@ -117,6 +117,12 @@ TEST(Form1Chars, PickIntoTheGridAppendsToTheActiveCellAndMarksTheList)
     Pick(picker, QStringLiteral("\u00F8"));
     EXPECT_EQ(form->SheetCrew->Model().Value(5, 3), QStringLiteral("\u00F8"));
     EXPECT_TRUE(form->shared.CrewChanged);
+
+    // Not into the display-only localized credit column.
+    form->SheetCrew->Model().SetValue(5, Sheets::LocalizedCreditColumn, QStringLiteral("Regie"));
+    form->SheetCrew->Select(Grid::Range::Cell(5, Sheets::LocalizedCreditColumn));
+    Pick(picker, QStringLiteral("\u00F8"));
+    EXPECT_EQ(form->SheetCrew->Model().Value(5, Sheets::LocalizedCreditColumn), QStringLiteral("Regie"));
 }
 
 TEST(Form1Chars, ArrowKeysInsertEveryCharacterPassedOver)
