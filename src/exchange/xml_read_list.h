@@ -3,8 +3,8 @@
 // every way of reading it shares.
 
 #include "platform/grid_model.h"
+#include "sheets/crew_roles.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -45,23 +45,7 @@ struct ReadList {
     bool operator==(const ReadList&) const = default;
 };
 
-// The crew-role table's subtypes in one language, first table row first.
-class CrewRoleTable {
-public:
-    CrewRoleTable(const Grid::GridModel& crewRoles, const QString& crewRoleColumn)
-    {
-        const int offset = crewRoleColumn.toInt();
-        for (int row = 2; !crewRoles.Value(row, 2).isEmpty(); ++row) {
-            const QString subtype = crewRoles.Value(row, 2);
-            if (!localized_.contains(subtype))
-                localized_.insert(subtype, offset >= 1 ? crewRoles.Value(row, 1 + offset) : QString());
-        }
-    }
-
-    QString Lookup(const QString& subtype) const { return localized_.value(subtype); }
-
-private:
-    QHash<QString, QString> localized_;
-};
+// The reader fills the localized credit column as the sheets do.
+using Sheets::CrewRoleTable;
 
 } // namespace ImportExport

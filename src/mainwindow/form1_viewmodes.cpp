@@ -3,20 +3,14 @@
 #include "mainwindow/form1.h"
 
 #include "languages/language.h"
+#include "platform/forms.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
 #include "platform/text_editor_box.h"
 
-#include <QApplication>
 #include <QRadioButton>
 
 namespace {
-
-bool HasFocusWithin(const QWidget* control)
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus && (focus == control || control->isAncestorOf(focus));
-}
 
 void SetShown(std::initializer_list<MenuItem*> items, bool shown)
 {
@@ -53,7 +47,7 @@ void Form1::ProfilerMode()
     menu_find->setVisible(true);
     menu_findreplace->setVisible(false);
     // The keys go on to what the user now sees, not to the hidden editor.
-    if (HasFocusWithin(text_editor))
+    if (Forms::HasFocusWithin(text_editor))
         FocusActiveGrid();
 }
 
@@ -80,6 +74,6 @@ void Form1::EditorMode()
     menu_viewcrew->setEnabled(false);
     EditMenu(false);
     // Keys typed next would otherwise edit the hidden grid.
-    if (HasFocusWithin(SheetCast) || HasFocusWithin(SheetCrew))
+    if (Forms::HasFocusWithin(SheetCast) || Forms::HasFocusWithin(SheetCrew))
         text_editor->setFocus(Qt::OtherFocusReason);
 }

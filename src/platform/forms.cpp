@@ -2,6 +2,7 @@
 
 #include "platform/text_editor_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -110,5 +111,11 @@ bool SetListText(QComboBox* list, const QString& text)
 void SetText(QLineEdit* box, const QString& text) { box->setText(text); }
 
 void SetText(TextEditorBox* box, const QString& text) { box->setText(text); }
+
+bool HasFocusWithin(const QWidget* control)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return control && focus && (focus == control || control->isAncestorOf(focus));
+}
 
 } // namespace Forms

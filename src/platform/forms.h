@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
+class QWidget;
 class TextEditorBox;
 
 namespace Forms {
@@ -40,5 +41,8 @@ void SelectOption(QRadioButton* option);
 bool SetListText(QComboBox* list, const QString& text);
 void SetText(QLineEdit* box, const QString& text);
 void SetText(TextEditorBox* box, const QString& text);
+
+// True while the keyboard focus is on the control or on one of its children (a grid's cell editor).
+bool HasFocusWithin(const QWidget* control);
 
 } // namespace Forms

@@ -4,8 +4,6 @@
 #include "sheets/reference_tables.h"
 #include "sheets/sheet_model.h"
 
-#include <QHash>
-
 #include <algorithm>
 
 namespace Sheets {
@@ -64,18 +62,22 @@ int WriteCrewRole(Grid::GridModel& crew, const Grid::GridModel& roles, const Gri
     return written;
 }
 
-void FillLocalizedCredits(Grid::GridModel& crew, const Grid::GridModel& roles, int top, int bottom,
-                          int roleLanguage)
+CrewRoleTable::CrewRoleTable(const Grid::GridModel& crewRoles, const QString& crewRoleColumn)
 {
-    const int languageColumn = CrewRoleTableColumn(roleLanguage);
-    QHash<QString, QString> localized;
-    for (int row = FirstCrewRoleRow; !roles.Value(row, 2).isEmpty(); ++row)
-        if (!localized.contains(roles.Value(row, 2)))
-            localized.insert(roles.Value(row, 2), roles.Value(row, languageColumn));
+    const int offset = crewRoleColumn.toInt();
+    for (int row = FirstCrewRoleRow; !crewRoles.Value(row, 2).isEmpty(); ++row) {
+        const QString subtype = crewRoles.Value(row, 2);
+        if (!localized_.contains(subtype))
+            localized_.insert(subtype, offset >= 1 ? crewRoles.Value(row, 1 + offset) : QString());
+    }
+}
+
+void FillLocalizedCredits(Grid::GridModel& crew, const CrewRoleTable& roles, int top, int bottom)
+{
     Grid::UpdateBatch batch(crew);
     const int last = std::min(bottom, std::min(crew.RowCount(), LastDataRow));
     for (int row = std::max(top, FirstDataRow); row <= last; ++row)
-        crew.SetValue(row, LocalizedCreditColumn, localized.value(crew.Value(row, CreditSubtypeColumn)));
+        crew.SetValue(row, LocalizedCreditColumn, roles.Lookup(crew.Value(row, CreditSubtypeColumn)));
 }
 
 } // namespace Sheets

@@ -4,6 +4,9 @@
 
 #include "platform/grid_address.h"
 
+#include <QHash>
+#include <QString>
+
 namespace Grid {
 class GridModel;
 }
@@ -28,10 +31,20 @@ int CrewRoleTableColumn(int roleLanguage);
 int WriteCrewRole(Grid::GridModel& crew, const Grid::GridModel& roles, const Grid::Range& selection, int index,
                   int roleLanguage);
 
-// Column E of rows top to bottom follows what column D holds, as an import fills it: the role-language entry
-// of the first table row whose subtype is D, empty when none is. For credits that reached D other than by a
-// pick (a pasted or cleared block), so that the shown column never differs from what is exchanged.
-void FillLocalizedCredits(Grid::GridModel& crew, const Grid::GridModel& roles, int top, int bottom,
-                          int roleLanguage);
+// The crew-role table's subtypes with their texts in one role language (CrewRoleColumn's "1" to "7"), the
+// first table row of a subtype first; a subtype the table lacks, or a language outside it, has "".
+class CrewRoleTable {
+public:
+    CrewRoleTable(const Grid::GridModel& crewRoles, const QString& crewRoleColumn);
+    QString Lookup(const QString& subtype) const { return localized_.value(subtype); }
+
+private:
+    QHash<QString, QString> localized_;
+};
+
+// Column E of rows top to bottom follows what column D holds, as an import fills it. For credits that
+// reached D other than by a pick (a pasted or cleared block), so that the shown column never differs from
+// what is exchanged.
+void FillLocalizedCredits(Grid::GridModel& crew, const CrewRoleTable& roles, int top, int bottom);
 
 } // namespace Sheets

@@ -3,12 +3,12 @@
 #include "mainwindow/form1.h"
 
 #include "languages/message_catalog.h"
+#include "platform/forms.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
 #include "sheets/cell_rules.h"
 #include "sheets/sheet_model.h"
 
-#include <QApplication>
 #include <QListWidget>
 
 namespace {
@@ -103,8 +103,7 @@ void Form1::SheetCrew_GotFocus()
 void Form1::SheetCrew_LostFocus()
 {
     // A click into the pop-up list takes the focus there: hiding the list then would lose the pick.
-    const QWidget* now = QApplication::focusWidget();
-    if (now && (now == list_crewrolescontext || list_crewrolescontext->isAncestorOf(now)))
+    if (Forms::HasFocusWithin(list_crewrolescontext))
         return;
     list_crewrolescontext->hide();
 }

@@ -109,8 +109,8 @@ void Form1::menu_CrewItalian_Click() { ChooseRoleLanguage(*this, menu_CrewItalia
 void Form1::SheetCrew_CellsWritten(const Grid::Range& cells)
 {
     if (cells.left <= CreditSubtypeColumn && cells.right >= CreditSubtypeColumn)
-        Sheets::FillLocalizedCredits(SheetCrew->Model(), *SheetCrewRoles, cells.top, cells.bottom,
-                                     shared.CrewRoleColumn.toInt());
+        Sheets::FillLocalizedCredits(SheetCrew->Model(), Sheets::CrewRoleTable(*SheetCrewRoles, shared.CrewRoleColumn),
+                                     cells.top, cells.bottom);
 }
 
 void Form1::list_crewroles_Click()
