@@ -434,7 +434,8 @@ public:
     void SheetCrew_LostFocus();
     void SheetCast_SelectionChanging(const Grid::Range& newSelection);
     void SheetCrew_SelectionChanging(const Grid::Range& newSelection);
-    // A pasted or cleared block: the localized credits follow column D.
+    // A block the grid pasted or cleared: the list has changed, and the localized credits follow column D.
+    void SheetCast_CellsWritten(const Grid::Range& cells);
     void SheetCrew_CellsWritten(const Grid::Range& cells);
     // Grid keys after the grid's own handling, key releases and mouse presses (x, y: pixels from the grid's
     // top left corner).

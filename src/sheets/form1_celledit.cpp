@@ -56,7 +56,6 @@ void Form1::WireSheetEdits()
     SheetCrew->LostFocus = [this] { SheetCrew_LostFocus(); };
     SheetCast->SelectionChanging = [this](const Grid::Range& range) { SheetCast_SelectionChanging(range); };
     SheetCrew->SelectionChanging = [this](const Grid::Range& range) { SheetCrew_SelectionChanging(range); };
-    SheetCrew->CellsWritten = [this](const Grid::Range& cells) { SheetCrew_CellsWritten(cells); };
 }
 
 void Form1::SheetCast_StartEdit(const Grid::Range&, const QString& initialValue, bool&)

@@ -106,13 +106,6 @@ void Form1::menu_CrewBrazilPortuguese_Click() { ChooseRoleLanguage(*this, menu_C
 void Form1::menu_CrewFrench_Click() { ChooseRoleLanguage(*this, menu_CrewFrench, 5); }
 void Form1::menu_CrewItalian_Click() { ChooseRoleLanguage(*this, menu_CrewItalian, 6); }
 
-void Form1::SheetCrew_CellsWritten(const Grid::Range& cells)
-{
-    if (cells.left <= CreditSubtypeColumn && cells.right >= CreditSubtypeColumn)
-        Sheets::FillLocalizedCredits(SheetCrew->Model(), Sheets::CrewRoleTable(*SheetCrewRoles, shared.CrewRoleColumn),
-                                     cells.top, cells.bottom);
-}
-
 void Form1::list_crewroles_Click()
 {
     PickCrewRole(*this, list_crewroles);

@@ -7,6 +7,7 @@
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "sheets/cell_rules.h"
+#include "sheets/crew_roles.h"
 #include "sheets/sheet_model.h"
 
 #include <QCheckBox>
@@ -141,13 +142,6 @@ bool IsPasteKey(int keyCode, int shift)
     return keyCode == Key::Letter('V') && shift == ShiftMask::Ctrl;
 }
 
-// Keys with which the grid itself changes cells: the list then counts as changed.
-bool ChangesCells(int keyCode, int shift)
-{
-    return IsPasteKey(keyCode, shift) || (shift == ShiftMask::Ctrl && keyCode == Key::Letter('X'))
-        || (shift == ShiftMask::None && keyCode == Key::Delete);
-}
-
 // In design mode a left press hands the grid to the layout tools.
 void PressInDesignMode(Form1& form, GridView& sheet, int button)
 {
@@ -167,6 +161,8 @@ void Form1::WireSheetKeys()
     SheetCrew->BeforeKeyUp = [this](int key, int shift, bool&) { SheetCrew_BeforeKeyUp(key, shift); };
     SheetCast->MouseDown = [this](int button, int shift, int x, int y) { SheetCast_MouseDown(button, shift, x, y); };
     SheetCrew->MouseDown = [this](int button, int shift, int x, int y) { SheetCrew_MouseDown(button, shift, x, y); };
+    SheetCast->CellsWritten = [this](const Grid::Range& cells) { SheetCast_CellsWritten(cells); };
+    SheetCrew->CellsWritten = [this](const Grid::Range& cells) { SheetCrew_CellsWritten(cells); };
 }
 
 void Form1::SheetCast_BeforeKeyDown(int keyCode, int shift, bool& cancel)
@@ -181,18 +177,29 @@ void Form1::SheetCrew_BeforeKeyDown(int keyCode, int shift, bool& cancel)
         cancel = true;
 }
 
+// A block the grid pasted or cleared itself (keys or Edit menu): the list has changed.
+void Form1::SheetCast_CellsWritten(const Grid::Range&)
+{
+    shared.CastChanged = true;
+}
+
+// The localized credits follow column D too.
+void Form1::SheetCrew_CellsWritten(const Grid::Range& cells)
+{
+    shared.CrewChanged = true;
+    if (cells.left <= Sheets::CreditSubtypeColumn && cells.right >= Sheets::CreditSubtypeColumn)
+        Sheets::FillLocalizedCredits(SheetCrew->Model(), Sheets::CrewRoleTable(*SheetCrewRoles, shared.CrewRoleColumn),
+                                     cells.top, cells.bottom);
+}
+
 void Form1::SheetCast_KeyDown(int keyCode, int shift)
 {
-    if (ChangesCells(keyCode, shift))
-        shared.CastChanged = true;
     FollowGridMove(*this, *SheetCast, Sheets::CastColumnsOf(Sheets::CastOrderOf(shared.RoleSwitch)).middleName,
                    keyCode, shift);
 }
 
 void Form1::SheetCrew_KeyDown(int keyCode, int shift)
 {
-    if (ChangesCells(keyCode, shift))
-        shared.CrewChanged = true;
     FollowGridMove(*this, *SheetCrew, Sheets::CrewNameColumns.middleName, keyCode, shift);
 }
 
