@@ -89,8 +89,7 @@ bool PutEpisodeDivider(Grid::GridModel& cast, bool roleSwitch, const QString& fi
 {
     const Sheets::CastColumns columns = Sheets::CastColumnsOf(Sheets::CastOrderOf(roleSwitch));
     for (int row = Sheets::FirstDataRow; row <= Sheets::LastDataRow; ++row) {
-        if (cast.Value(row, columns.firstName).isEmpty() && cast.Value(row, columns.middleName).isEmpty()
-            && cast.Value(row, columns.lastName).isEmpty()) {
+        if (Sheets::NamesEmpty(cast, row, columns)) {
             cast.SetValue(row, columns.firstName, QStringLiteral("---- Episode ") + fileName.left(2) + QStringLiteral(" ----"));
             return true;
         }

@@ -13,22 +13,14 @@
 #include "platform/prompts.h"
 #include "platform/text_editor_box.h"
 #include "platform/text_files.h"
+#include "platform/wait_cursor.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMimeData>
 
 using namespace ImportExport;
 
 namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 bool EditorShown(const Form1& form)
 {

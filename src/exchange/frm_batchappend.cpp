@@ -15,6 +15,7 @@
 #include "platform/program_info.h"
 #include "platform/prompts.h"
 #include "platform/settings_store.h"
+#include "platform/wait_cursor.h"
 #include "platform/window_registry.h"
 
 #include <QAction>
@@ -625,18 +626,6 @@ BatchRun RunOf(const frm_batchappend& window)
     return run;
 }
 
-// The hourglass over the window until the run ends, however it ends.
-class WaitCursor {
-public:
-    explicit WaitCursor(QWidget* window) : window_(window) { window_->setCursor(Qt::WaitCursor); }
-    ~WaitCursor() { window_->unsetCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    QWidget* window_;
-};
-
 } // namespace
 
 void frm_batchappend::StartManual(int mode)
@@ -651,7 +640,7 @@ void frm_batchappend::StartManual(int mode)
 
 void frm_batchappend::StartAuto(int mode)
 {
-    const WaitCursor wait(this);
+    const WaitCursor wait;
     const BatchRun run = RunOf(*this);
     Form1BatchHost host(Owner());
     const BatchOutcome outcome = BatchRuns(host, run).StartAuto(mode);

@@ -8,10 +8,10 @@
 #include "platform/menu_item.h"
 #include "platform/text_editor_box.h"
 #include "platform/twips.h"
+#include "platform/wait_cursor.h"
 #include "platform/window_place.h"
 #include "platform/window_registry.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,14 +20,6 @@
 namespace {
 
 Form1* MainWindow() { return WindowRegistry::Instance().ifLoaded<Form1>(); }
-
-// The hourglass while the text is rebuilt, taken back on every way out.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

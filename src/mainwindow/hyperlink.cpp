@@ -1,5 +1,6 @@
 #include "mainwindow/hyperlink.h"
 
+#include "platform/grid_palette.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 
@@ -46,7 +47,7 @@ namespace {
 void SetLook(LinkBox& box, int color, bool underline)
 {
     QPalette palette = box.palette();
-    palette.setColor(QPalette::Text, ColorFromBgr(color));
+    palette.setColor(QPalette::Text, Grid::ColorFromBgr(color));
     box.setPalette(palette);
     QFont font = box.font();
     font.setUnderline(underline);
@@ -54,8 +55,6 @@ void SetLook(LinkBox& box, int color, bool underline)
 }
 
 } // namespace
-
-QColor ColorFromBgr(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 void MakeHyperlink(LinkBox& box, const QString& text, const QString& target, const QWidget* owner)
 {

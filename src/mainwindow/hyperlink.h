@@ -31,8 +31,6 @@ namespace basHyperlink {
 inline constexpr int DefaultNormalColor = 10840889;  // RGB 57, 107, 165
 inline constexpr int DefaultHoverColor = 255;        // red
 
-QColor ColorFromBgr(int bgr);
-
 // Text, target and the read-only, frameless look; with an owner, the owner's background.
 void MakeHyperlink(LinkBox& box, const QString& text, const QString& target, const QWidget* owner = nullptr);
 // The normal colour, no underline, the hand pointer.

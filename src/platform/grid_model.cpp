@@ -14,11 +14,6 @@ namespace {
 constexpr double DefaultColumnWidth = 8.43;  // the spreadsheet default: 64 px, 48 pt
 constexpr double MaxColumnWidth = 255.0;
 
-QColor BgrToQColor(int bgr)
-{
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-
 // Sort key: case-blind, accents after their base letter. ASCII text needs no decomposition.
 struct SortKey {
     QString primary;
@@ -678,11 +673,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         const FontColor f = CellAt(row, column).font;
         if (f.kind == FontColor::Automatic)
             return QVariant();
-        return BgrToQColor(FontColorRgb(row, column));
+        return ColorFromBgr(FontColorRgb(row, column));
     }
     case Qt::BackgroundRole: {
         const int fill = RowFill(row);
-        return fill ? QVariant(BgrToQColor(PaletteColor(fill))) : QVariant();
+        return fill ? QVariant(ColorFromBgr(PaletteColor(fill))) : QVariant();
     }
     case Qt::FontRole: {
         if (!(CellAt(row, column).flags & FlagBold))

@@ -37,4 +37,9 @@ int PaletteIndexOf(int bgr)
     return 0;
 }
 
+QColor ColorFromBgr(int bgr)
+{
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
 } // namespace Grid

@@ -181,7 +181,6 @@ private:
     int DrawnColumnWidth(int column) const;
     void FitListColumns();
     void SyncBandOffset();
-    void FitRowHeader();
     void LayoutOverlays();
     int FrozenBandHeight() const;
     bool FrozenBandShown() const;

@@ -15,12 +15,6 @@ void AppendPaddedRow(QString& text, const Grid::GridModel& sheet, int row, int w
     text += kLineEnd;
 }
 
-bool NamesEmpty(const Grid::GridModel& sheet, int row, const CastColumns& names)
-{
-    return sheet.Value(row, names.firstName).isEmpty() && sheet.Value(row, names.middleName).isEmpty()
-        && sheet.Value(row, names.lastName).isEmpty();
-}
-
 } // namespace
 
 QString PadRight(const QString& text, int width)

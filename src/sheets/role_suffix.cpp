@@ -30,10 +30,7 @@ template <typename F> int ForEachSelectedActor(const Grid::GridModel& cast, cons
     int visited = 0;
     const int last = std::min(selection.bottom, std::min(cast.RowCount(), LastDataRow));
     for (int row = std::max(selection.top, FirstDataRow); row <= last; ++row) {
-        const bool named = !cast.Value(row, columns.firstName).isEmpty() ||
-                           !cast.Value(row, columns.middleName).isEmpty() ||
-                           !cast.Value(row, columns.lastName).isEmpty();
-        if (!named || DividerRow(cast, row, columns.role))
+        if (NamesEmpty(cast, row, columns) || DividerRow(cast, row, columns.role))
             continue;
         visit(row, columns.role);
         ++visited;

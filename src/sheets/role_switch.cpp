@@ -1,6 +1,7 @@
 #include "sheets/role_switch.h"
 
 #include "platform/grid_model.h"
+#include "sheets/name_colors.h"
 #include "sheets/sheet_model.h"
 
 #include <QVariant>
@@ -53,13 +54,8 @@ bool RotateCastColumns(Grid::GridModel& cast, bool intoRoleFirst, bool colorName
     for (int column = 1; column <= 4; ++column)
         cast.SetColumnWidth(column, widths[column - 1]);
 
-    if (colorNames) {
-        const int roleFirst[4] = {NameColors.role, NameColors.firstName, NameColors.middleName, NameColors.lastName};
-        const int nameFirst[4] = {NameColors.firstName, NameColors.middleName, NameColors.lastName, NameColors.role};
-        for (int column = 1; column <= 4; ++column)
-            cast.SetFontColorIndex(Grid::Range::Block(FirstDataRow, column, LastDataRow, column),
-                                   intoRoleFirst ? roleFirst[column - 1] : nameFirst[column - 1]);
-    }
+    if (colorNames)
+        ColorCastNames(cast, true, CastOrderOf(intoRoleFirst));
 
     cast.setProperty(OrderProperty, intoRoleFirst);
     return true;

@@ -10,9 +10,15 @@ bool DividerRow(const Grid::GridModel& sheet, int row, int roleColumn)
     return sheet.Value(row, roleColumn) == Divider;
 }
 
+bool NamesEmpty(const Grid::GridModel& sheet, int row, const CastColumns& names)
+{
+    return sheet.Value(row, names.firstName).isEmpty() && sheet.Value(row, names.middleName).isEmpty()
+        && sheet.Value(row, names.lastName).isEmpty();
+}
+
 bool ListEndsAtEmptyNames(const Grid::GridModel& sheet, int row)
 {
-    return sheet.Value(row, 1).isEmpty() && sheet.Value(row, 2).isEmpty() && sheet.Value(row, 3).isEmpty();
+    return NamesEmpty(sheet, row, CastColumnsOf(NameFirstOrder));
 }
 
 bool ListEndsAtEmptyColumnA(const Grid::GridModel& sheet, int row)

@@ -68,6 +68,9 @@ inline constexpr NameColorIndexes NameColors{5, 3, 10, 0};
 // Fill colour index of a marked row.
 inline constexpr int MarkLineColor = 35;
 
+// The row's first, middle and last name cells, in the given column order, are all empty.
+bool NamesEmpty(const Grid::GridModel& sheet, int row, const CastColumns& names);
+
 // List-end rules: a reader's list ends above the first data row for which its rule holds.
 // Columns A, B and C are all empty (the XML writer, the reader's append position, the batch modes).
 bool ListEndsAtEmptyNames(const Grid::GridModel& sheet, int row);

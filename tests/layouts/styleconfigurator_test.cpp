@@ -8,6 +8,7 @@
 #include "layouts/layouts.h"
 #include "mainwindow/hyperlink.h"
 #include "platform/forms.h"
+#include "platform/grid_palette.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
 #include "platform/twips.h"
@@ -98,7 +99,7 @@ TEST(StyleConfigurator, OpensUnderABuiltInLayoutWithItsStartState)
                                                           window.cb_moveupcontrol})
         EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
     EXPECT_EQ(window.hyper_getlayout->text(), QStringLiteral("get more"));
-    EXPECT_EQ(basHyperlink::ForeColor(*window.hyper_getlayout), basHyperlink::ColorFromBgr(10840889));
+    EXPECT_EQ(basHyperlink::ForeColor(*window.hyper_getlayout), Grid::ColorFromBgr(10840889));
     window.hyper_getlayout->Click();
     ASSERT_EQ(env.shell.calls().size(), 1u);
     EXPECT_EQ(env.shell.calls()[0].target, QString::fromLatin1(frm_StyleConfigurator::MoreLayoutsAddress));

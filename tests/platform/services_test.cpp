@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
+#include "platform/wait_cursor.h"
 #include "platform/window_order.h"
 
 #include "common/test_environment.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 TEST(ClipboardText, SystemAndMemoryClipboards)
@@ -79,6 +81,29 @@ TEST(WindowOrderService, TopmostKeepsAShownWindowShownAndAHiddenOneHidden)
     EXPECT_EQ(fake.isTopmost(&hidden), true);
     EXPECT_EQ(fake.isTopmost(&shown), std::nullopt);
     EXPECT_EQ(fake.requests(), 2);
+}
+
+TEST(WaitCursorScope, HourglassOverTheProgramUntilEveryWayOut)
+{
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        const WaitCursor wait;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            const WaitCursor inner;
+        }
+        // The inner scope's end must not take the outer hourglass away.
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    try {
+        const WaitCursor wait;
+        throw std::runtime_error("run failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(ProgramInformation, FolderTitleVersionCommandLineAndLanguage)
