@@ -1,6 +1,6 @@
 #include "languages/styleconfigurator_texts.h"
 
-#include <iterator>
+#include <array>
 
 namespace Languages {
 
@@ -36,7 +36,10 @@ constexpr TextRow kStyleConfiguratorTexts[] = {
     {u"combo_controls.ToolTipText", u"", {u"The control, you want to edit", u"Das Bedienelement, das bearbeitet wird", u"Het onderdeel, die u wilt bewerken", u"O comando que quer editar", u"O comando que quer editar"}},
     {u"text_controlcaption.ToolTipText", u"", {u"The Caption of the selected control", u"Das Label des ausgewählten Bedienelemtes", u"De naam van het gekozen onderdeel", u"O texto do comando seleccionado", u"O texto do comando selecionado"}},
     {u"check_dragmode.ToolTipText", u"", {u"Makes it possible to change the size and the position of the controls with the mouse", u"Ermöglicht es, die Bedienelemente mit der Maus in der Größe und Position zu ändern", u"Maakt het mogelijk de grootte en de positie van de onderdelen met de muis te veranderen", u"Muda o tamanho e posição do botão com o rato", u"Muda o tamanho e posição do botão com o mouse"}},
-    {u"MoreLayoutsLinkText", u"", {u"get more", u"mehr", u"haal meer", u"descarregar", u"descarregar"}},
+};
+
+constexpr std::array<QStringView, LanguageCount> kMoreLayoutsLinkTexts = {
+    u"get more", u"mehr", u"haal meer", u"descarregar", u"descarregar",
 };
 
 } // namespace
@@ -47,7 +50,7 @@ std::optional<QString> MoreLayoutsLinkTextIn(int language)
 {
     if (language < 0 || language >= LanguageCount)
         return std::nullopt;
-    return std::prev(std::end(kStyleConfiguratorTexts))->Texts[size_t(language)].toString();
+    return kMoreLayoutsLinkTexts[size_t(language)].toString();
 }
 
 } // namespace Languages

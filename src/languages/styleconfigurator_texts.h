@@ -1,7 +1,7 @@
 #pragma once
 // The layout configurator's texts in the five interface languages, in the order its text procedures write
-// them. The row named "frm_StyleConfigurator" is the window's caption; the last row is the link's text,
-// which no control takes directly (the window's Resize shows it).
+// them. The row named "frm_StyleConfigurator" is the window's caption. The link's text is apart from the
+// table: no control takes it directly (the window's Resize shows it).
 
 #include "languages/form1_texts.h"
 

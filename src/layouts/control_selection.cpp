@@ -3,6 +3,7 @@
 #include "languages/language.h"
 #include "layouts/layout_format.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Layouts {
@@ -30,17 +31,13 @@ bool IsGrid(QStringView control) { return control == u"SheetCast" || control == 
 
 bool IsCaptionless(QStringView control)
 {
-    return control == u"list_crewroles" || control == u"cb_moveup" || control == u"cb_movedown"
-           || control == u"combo_layoutname";
+    const std::span<const LayoutControlEntry> controls = LayoutControls();
+    const bool listed = std::any_of(controls.begin(), controls.end(),
+                                    [control](const LayoutControlEntry& entry) { return entry.Name == control; });
+    return listed && !HasCaptionKey(control) && !IsGrid(control);
 }
 
-bool IsFrame(QStringView control)
-{
-    for (int number = 1; number <= 10; ++number)
-        if (control == FrameName(number))
-            return true;
-    return false;
-}
+bool IsFrame(QStringView control) { return FrameNumber(control).has_value(); }
 
 std::optional<QStringView> FindControlByText(const QString& text, const DisplayTextOf& displayText)
 {

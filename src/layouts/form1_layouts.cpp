@@ -20,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -179,7 +178,6 @@ void Form1::ApplyLayoutCustom()
     const QString valid = INIfile::ReadIniValue(QStringLiteral("Main"), QStringLiteral("Valid"), QStringLiteral("0"), path);
     if (Numbers::TextToNumber(valid).value_or(0) == 0 || !Layouts::LoadCostum(*this, path))
         ApplyLayoutStandard();
-    ShowLayoutInConfigurator();
 
     menu_appendcustomized->setCaption(Languages::GetCustomAppendCaption(shared.CustomAppend).value_or(QString()));
 }
@@ -209,6 +207,7 @@ void Form1::LoadCustomLayout(const QString& name)
     // Applied once more as the current layout: the same arrangement, with the layout's menu state.
     ApplyLayoutCustom();
     Change2Cast();
+    // An open configurator shows the file's fields and frames; at start-up there is none to refresh.
     ShowLayoutInConfigurator();
 }
 
@@ -221,10 +220,11 @@ void Form1::OpenLayoutFile(const QString& path)
     ShowLayoutInConfigurator();
     MarkCustomLayoutCurrent(*this);
     const QFileInfo file(path);
-    const bool listed = file.fileName().endsWith(QStringLiteral(".ini"))
-                        && file.absoluteDir() == QDir(ProgramInfo::ProgramFolder());
-    // Only a file of the program folder can be found again by its name at the next start.
-    shared.CostumLayout = listed ? file.fileName().chopped(4) : QString();
+    const QString fileName = file.fileName();
+    // Only a file that its name finds again at the next start is remembered by it.
+    const bool listed = fileName.endsWith(QStringLiteral(".ini"))
+                        && QFileInfo(Layouts::LayoutFilePath(fileName.chopped(4))) == file;
+    shared.CostumLayout = listed ? fileName.chopped(4) : QString();
     menu_appendcustomized->setCaption(Languages::GetCustomAppendCaption(shared.CustomAppend).value_or(QString()));
 }
 

@@ -13,7 +13,6 @@
 #include "platform/command_button.h"
 #include "platform/forms.h"
 #include "platform/grid_view.h"
-#include "platform/program_info.h"
 #include "platform/prompts.h"
 #include "platform/twips.h"
 #include "platform/window_order.h"
@@ -22,7 +21,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
@@ -194,9 +192,8 @@ std::optional<QString> frm_StyleConfigurator::DisplayTextOf(QStringView name) co
         return main->shared.DisplayNameMoveDown;
     if (name == u"combo_layoutname")
         return main->shared.DisplayNameLayoutCombo;
-    for (int number = 1; number <= Layouts::FrameMax; ++number)
-        if (name == Layouts::FrameName(number))
-            return main->shared.DisplayNameFrame[size_t(number - 1)];
+    if (const std::optional<int> frame = Layouts::FrameNumber(name))
+        return main->shared.DisplayNameFrame[size_t(*frame - 1)];
     return Layouts::CaptionOf(control);
 }
 
@@ -211,10 +208,7 @@ void frm_StyleConfigurator::Load()
     }
     WindowOrder::SetTopmost(this, true);
 
-    QStringList files = QDir(ProgramInfo::ProgramFolder()).entryList(QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        if (file.endsWith(QLatin1String(".ini"), Qt::CaseSensitive))
-            styleNames_.append(file.chopped(4));
+    styleNames_ = Layouts::LayoutNames();
     combo_stylename->addItems(styleNames_);
     combo_stylename->setEditText(QString());
 

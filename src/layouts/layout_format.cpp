@@ -5,6 +5,8 @@
 #include "platform/numbers.h"
 #include "platform/program_info.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace Layouts {
@@ -128,6 +130,14 @@ QString FrameName(int number)
     return QStringLiteral("Frame%1").arg(number);
 }
 
+std::optional<int> FrameNumber(QStringView name)
+{
+    for (int number = 1; number <= FrameMax; ++number)
+        if (name == FrameName(number))
+            return number;
+    return std::nullopt;
+}
+
 int FramesInUse(int frameCount)
 {
     return std::clamp(frameCount, 0, FrameMax);
@@ -138,10 +148,7 @@ bool HasCaptionKey(QStringView control)
     for (const LayoutControlEntry& entry : kLayoutControls)
         if (entry.Name == control)
             return entry.HasCaption;
-    for (int number = 1; number <= FrameMax; ++number)
-        if (control == FrameName(number))
-            return true;
-    return false;
+    return FrameNumber(control).has_value();
 }
 
 bool IsRefusedNameCharacter(QChar c)
@@ -161,6 +168,18 @@ bool IsSavableLayoutName(const QString& name)
 QString LayoutFilePath(const QString& name)
 {
     return ProgramInfo::ProgramFolder() + QLatin1Char('/') + name + QStringLiteral(".ini");
+}
+
+QStringList LayoutNames()
+{
+    // The folder gives no stable order of its own.
+    const QStringList files =
+        QDir(ProgramInfo::ProgramFolder()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names;
+    for (const QString& file : files)
+        if (file.endsWith(QLatin1String(".ini"), Qt::CaseSensitive))
+            names.append(file.chopped(4));
+    return names;
 }
 
 QString LastChangeText(const QDateTime& time)

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -30,6 +31,8 @@ struct LayoutControlEntry {
 std::span<const LayoutControlEntry> LayoutControls();
 // "Frame1" .. "Frame10".
 QString FrameName(int number);
+// The number of "Frame1" .. "Frame10"; none for any other name.
+std::optional<int> FrameNumber(QStringView name);
 // The frames in use for a FrameCount: none below 1, all ten from 10 on.
 int FramesInUse(int frameCount);
 // Whether the control takes the "Caption" key: a captioned control of the list or a frame.
@@ -42,6 +45,9 @@ bool IsRefusedNameCharacter(QChar c);
 bool IsSavableLayoutName(const QString& name);
 // program folder + "/" + name + ".ini".
 QString LayoutFilePath(const QString& name);
+// The custom layouts both layout lists offer: the program folder's files whose name ends in ".ini" in lower
+// case, less that ending, sorted without regard to letter case.
+QStringList LayoutNames();
 
 // "yyyy-mm-dd hh:mm", the form of "LastChange" and of the configurator's date box.
 QString LastChangeText(const QDateTime& time);

@@ -6,6 +6,7 @@
 #include "languages/qt_translations.h"
 #include "layouts/layouts.h"
 #include "layouts/inifile.h"
+#include "layouts/layout_format.h"
 #include "mainwindow/functions.h"
 #include "mainwindow/stored_settings.h"
 #include "platform/forms.h"
@@ -22,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
@@ -89,7 +89,6 @@ QString TitlePlaceholderIn(int language)
 void Form1::Form1_Load()
 {
     using Languages::Language;
-    const QString programFolder = ProgramInfo::ProgramFolder();
 
     Language = Languages::LanguageName(Languages::LangEnglish);
 
@@ -200,15 +199,10 @@ void Form1::Form1_Load()
     SheetCast->Model().SetValue(Sheets::TitleCell, shared.TitlePlaceholder);
     SheetCrew->Model().SetValue(Sheets::TitleCell, shared.TitlePlaceholder);
 
-    // The custom layouts: only a lower-case ".ini" counts. The folder gives no stable order here, so the
-    // names are sorted.
-    QStringList layoutFiles = QDir(programFolder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& file : std::as_const(layoutFiles))
-        if (file.endsWith(QLatin1String(".ini"), Qt::CaseSensitive))
-            combo_layoutname->addItem(file.left(file.size() - 4));
+    combo_layoutname->addItems(Layouts::LayoutNames());
 
     if (shared.Layout == Layouts::KindCostum) {
-        const QString path = programFolder + QLatin1Char('/') + shared.CostumLayout + QStringLiteral(".ini");
+        const QString path = Layouts::LayoutFilePath(shared.CostumLayout);
         if (INIfile::ReadIniValue(QStringLiteral("Main"), QStringLiteral("Valid"), QString(), path) == QLatin1String("1")) {
             ApplyLayoutCustom();
             Forms::SetListText(combo_layoutname, shared.CostumLayout);

@@ -130,6 +130,36 @@ TEST(ControlSelection, TheOrderHoldsEveryLayoutControlOnceAndDiffersFromTheFiles
         EXPECT_EQ(std::count(order.begin(), order.end(), entry.Name), 1) << entry.Name.toString().toStdString();
 }
 
+TEST(ControlSelection, GridsCaptionlessControlsAndFramesAreToldApartByName)
+{
+    struct Row {
+        const char* name;
+        bool grid, captionless, captionKey;
+        std::optional<int> frame;
+    };
+    const Row rows[] = {
+        {"SheetCast", true, false, false, {}},      {"SheetCrew", true, false, false, {}},
+        {"list_crewroles", false, true, false, {}}, {"cb_moveup", false, true, false, {}},
+        {"cb_movedown", false, true, false, {}},    {"combo_layoutname", false, true, false, {}},
+        {"cb_export", false, false, true, {}},      {"check_append", false, false, true, {}},
+        {"Frame1", false, false, true, 1},          {"Frame10", false, false, true, 10},
+        {"Frame0", false, false, false, {}},        {"Frame11", false, false, false, {}},
+        {"frame1", false, false, false, {}},        {"Frame01", false, false, false, {}},
+        {"no_such_control", false, false, false, {}},
+    };
+    for (const Row& row : rows) {
+        const QString name = QString::fromLatin1(row.name);
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(IsGrid(name), row.grid);
+        EXPECT_EQ(IsCaptionless(name), row.captionless);
+        EXPECT_EQ(HasCaptionKey(name), row.captionKey);
+        EXPECT_EQ(FrameNumber(name), row.frame);
+        EXPECT_EQ(IsFrame(name), row.frame.has_value());
+    }
+    const std::span<const QStringView> order = SelectionOrder();
+    EXPECT_EQ(std::count_if(order.begin(), order.end(), [](QStringView name) { return IsCaptionless(name); }), 4);
+}
+
 TEST(ControlSelection, TheFirstControlInOrderWinsAndNoMatchFindsNothing)
 {
     // cb_appendcustom reads like cb_appendvoice; it lies earlier in the file's order but later in this one.

@@ -4,6 +4,8 @@
 #include "common/test_files.h"
 
 #include "languages/language.h"
+#include "languages/styleconfigurator_texts.h"
+#include "languages/window_texts.h"
 #include "layouts/frm_styleconfigurator.h"
 #include "layouts/layouts.h"
 #include "mainwindow/hyperlink.h"
@@ -103,6 +105,33 @@ TEST(StyleConfigurator, OpensUnderABuiltInLayoutWithItsStartState)
     window.hyper_getlayout->Click();
     ASSERT_EQ(env.shell.calls().size(), 1u);
     EXPECT_EQ(env.shell.calls()[0].target, QString::fromLatin1(frm_StyleConfigurator::MoreLayoutsAddress));
+}
+
+TEST(StyleConfigurator, BothLayoutListsNameTheSameFilesInOneOrderIgnoringCase)
+{
+    TestEnvironment env;
+    for (const char* file : {"Wide.ini", "narrow.ini", "Caps.INI", "apex.ini", "Bold.ini"})
+        WriteBytes(env.programFile(QString::fromLatin1(file)), "[Main]\r\nValid=1\r\n");
+    OpenedForm1 form;
+    frm_StyleConfigurator& window = Open(*form);
+    const QStringList expected = {"apex", "Bold", "narrow", "Wide"};
+    EXPECT_EQ(Entries(window.combo_stylename), expected);
+    EXPECT_EQ(Entries(form->combo_layoutname), expected);
+}
+
+TEST(StyleConfigurator, EveryTextRowReachesTheWindowAndTheLinkHasItsOwnText)
+{
+    TestEnvironment env;
+    OpenedForm1 form;
+    frm_StyleConfigurator& window = Open(*form);
+    const char* links[] = {"get more", "mehr", "haal meer", "descarregar", "descarregar"};
+    for (int language = 0; language < Languages::LanguageCount; ++language) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(Languages::ApplyWindowTexts(window, Languages::StyleConfiguratorTexts(), language), QStringList());
+        EXPECT_EQ(Languages::MoreLayoutsLinkTextIn(language), QString::fromLatin1(links[language]));
+    }
+    EXPECT_FALSE(Languages::MoreLayoutsLinkTextIn(Languages::LanguageCount));
+    EXPECT_FALSE(Languages::MoreLayoutsLinkTextIn(-1));
 }
 
 TEST(StyleConfigurator, TextsFollowTheLanguageAndTheLinkOnlyAtTheNextResize)
