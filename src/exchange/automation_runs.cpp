@@ -48,11 +48,11 @@ Parts PartsOf(const RunHost& host)
     return {both, host.CastSelected() || both, host.CrewSelected() || both};
 }
 
-// The timer's mark is read at the end, so a run leaves the timer as the option says now.
+// The rule is read at the end, so a run leaves the timer as the option says now.
 class AutosaveOff {
 public:
-    explicit AutosaveOff(RunHost& host) : host_(host) { host_.SetAutosaveTimer(false); }
-    ~AutosaveOff() { host_.SetAutosaveTimer(host_.AutosaveMark()); }
+    explicit AutosaveOff(RunHost& host) : host_(host) { host_.StopAutosaveTimer(); }
+    ~AutosaveOff() { host_.UpdateAutosaveTimer(); }
     AutosaveOff(const AutosaveOff&) = delete;
     AutosaveOff& operator=(const AutosaveOff&) = delete;
 

@@ -22,13 +22,14 @@ public:
     virtual void Change2Cast() = 0;
     virtual void Change2Crew() = 0;
     virtual void ActivateOwnWindow() = 0;
-    virtual void SetAutosaveTimer(bool enabled) = 0;
-    virtual bool AutosaveMark() const = 0;  // menu_autosave's check mark
+    virtual void StopAutosaveTimer() = 0;
+    // Sets the timer as the window's rule says now: menu_autosave's mark, the batch window.
+    virtual void UpdateAutosaveTimer() = 0;
 };
 
 // Each runs to its end or to its first failing step, which it reports by its step code. A failure of the
 // automation itself ends the run and offers the control's registration. The autosave timer is off for the
-// whole run and set back to its mark on every way out.
+// whole run and set back as its rule says on every way out.
 void GetData(RunHost& host);
 void PutData(RunHost& host);
 

@@ -1,13 +1,11 @@
 #include "exchange/batch_host.h"
 
 #include "exchange/export_xml.h"
-#include "exchange/intake.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/functions.h"
 #include "platform/forms.h"
 #include "platform/grid_view.h"
 #include "platform/text_editor_box.h"
-#include "platform/text_files.h"
 
 #include <QCheckBox>
 
@@ -43,14 +41,7 @@ void Form1BatchHost::SetAppend(bool ticked)
 
 ImportResult Form1BatchHost::LoadFile(const QString& path)
 {
-    // The opener's own road for list files, which also tells what the import came to.
-    const QString name = DocumentName(path);
-    if (KindOfDocument(name) != DocumentKind::XmlText) {
-        form_.LoadDataFile(path, false);
-        return ImportResult::NotCastCrewData;
-    }
-    form_.shared.XmlBuffer = TextFiles::ReadTextFile(name);
-    return ImportXml(form_);
+    return form_.LoadDataFile(path, false);
 }
 
 bool Form1BatchHost::EditorShown()

@@ -30,14 +30,8 @@ public:
         form_.raise();
         form_.activateWindow();
     }
-    void SetAutosaveTimer(bool enabled) override
-    {
-        if (enabled)
-            form_.Timer_autosave->start();
-        else
-            form_.Timer_autosave->stop();
-    }
-    bool AutosaveMark() const override { return form_.menu_autosave->isChecked(); }
+    void StopAutosaveTimer() override { form_.Timer_autosave->stop(); }
+    void UpdateAutosaveTimer() override { form_.UpdateAutosaveTimer(); }
 
 private:
     Form1& form_;

@@ -4,11 +4,15 @@
 
 #include "exchange/autosave.h"
 #include "exchange/export_xml.h"
+#include "exchange/frm_batchappend.h"
 #include "platform/clipboard.h"
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
 #include "platform/program_info.h"
 #include "platform/text_editor_box.h"
+#include "platform/window_registry.h"
+
+#include <QTimer>
 
 #include <memory>
 
@@ -32,8 +36,6 @@ void Form1::Timer_autosave_Timer()
         return;
 
     const bool removeSpaces = menu_removespaces->isChecked();
-    const QString saveDir = shared.InitSaveDir;
-    const QString saveDir2 = shared.InitSaveDir2;
     // A safety copy is not the user's save: closing must still ask for a list changed since the last one.
     const bool castChanged = shared.CastChanged;
     const bool crewChanged = shared.CrewChanged;
@@ -47,7 +49,15 @@ void Form1::Timer_autosave_Timer()
     shared.CastChanged = shared.CastChanged || castChanged;
     shared.CrewChanged = shared.CrewChanged || crewChanged;
     menu_removespaces->setChecked(removeSpaces);
-    shared.InitSaveDir = saveDir;
-    shared.InitSaveDir2 = saveDir2;
     Autosave::ResumeEdit(edit);
+}
+
+void Form1::UpdateAutosaveTimer(bool batchWindowClosing)
+{
+    // The batch runs fill the grids, so no tick may come while the batch window is open.
+    const bool batchWindowOpen = !batchWindowClosing && WindowRegistry::Instance().ifLoaded<frm_batchappend>();
+    if (menu_autosave->isChecked() && !batchWindowOpen)
+        Timer_autosave->start();
+    else
+        Timer_autosave->stop();
 }

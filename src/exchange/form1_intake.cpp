@@ -45,19 +45,17 @@ void Form1::LoadData(const QMimeData& data, bool editorMode)
         LoadDataFile(file, editorMode);
 }
 
-void Form1::LoadDataFile(const QString& commandLine, bool editorMode)
+ImportResult Form1::LoadDataFile(const QString& commandLine, bool editorMode)
 {
     const QString name = DocumentName(commandLine);
     switch (KindOfDocument(name)) {
     case DocumentKind::PluginMode:
-        ImportFromClipboard(*this);
-        break;
+        return ImportFromClipboard(*this);
     case DocumentKind::XmlText:
         shared.XmlBuffer = TextFiles::ReadTextFile(name);
-        if (editorMode)
-            Forms::SetText(text_editor, shared.XmlBuffer);
-        else
-            ImportExport::ImportXml(*this);
+        if (!editorMode)
+            return ImportExport::ImportXml(*this);
+        Forms::SetText(text_editor, shared.XmlBuffer);
         break;
     case DocumentKind::CustomLayout:
         if (editorMode)
@@ -68,6 +66,7 @@ void Form1::LoadDataFile(const QString& commandLine, bool editorMode)
     case DocumentKind::Other:
         break;
     }
+    return ImportResult::NotCastCrewData;
 }
 
 void Form1::ImportDroppedData(const QMimeData& data)

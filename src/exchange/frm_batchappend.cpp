@@ -191,7 +191,7 @@ void frm_batchappend::Load()
     Form1& form = Owner();
     if (parentWidget() != &form)
         setParent(&form, windowFlags());
-    form.Timer_autosave->stop();
+    form.UpdateAutosaveTimer();
     connect(form.mProfiler3Mode->action(), &QAction::changed, this, [this] { UpdateStartButton(); });
 
     check_nameallxml->setChecked(ReadSetting(CheckAllxmlKey, 1, 2) != 0);
@@ -250,10 +250,7 @@ void frm_batchappend::closeEvent(QCloseEvent* event)
         settings.append({section, CastModeKey.toString(), QString::number(combo_castmode->currentIndex())});
         settings.append({section, LastPathKey.toString(), filePath_});
         SettingsStore::SaveSettings(app, settings);
-        if (form.menu_autosave->isChecked())
-            form.Timer_autosave->start();
-        else
-            form.Timer_autosave->stop();
+        form.UpdateAutosaveTimer(true);
     }
     event->accept();
 }

@@ -63,11 +63,12 @@ ImportResult ImportXml(Form1& form)
     return ImportXml(target, options, hooks);
 }
 
-void ImportFromClipboard(Form1& form)
+ImportResult ImportFromClipboard(Form1& form)
 {
     form.shared.XmlBuffer = Clipboard::GetText();
-    if (!form.shared.XmlBuffer.isEmpty())
-        ImportXml(form);
+    if (form.shared.XmlBuffer.isEmpty())
+        return ImportResult::NotCastCrewData;
+    return ImportXml(form);
 }
 
 QStringList DroppedFiles(const QMimeData& data)

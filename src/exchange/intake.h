@@ -15,8 +15,8 @@ namespace ImportExport {
 // Runs the reader over form.shared.XmlBuffer with the window's sheets, option marks and views.
 ImportResult ImportXml(Form1& form);
 
-// XmlBuffer := the clipboard's text; the reader runs when it is not empty.
-void ImportFromClipboard(Form1& form);
+// XmlBuffer := the clipboard's text; the reader runs when it is not empty (NotCastCrewData when it is).
+ImportResult ImportFromClipboard(Form1& form);
 
 // The local files a drop carries, in its order.
 QStringList DroppedFiles(const QMimeData& data);

@@ -28,6 +28,10 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class QToolButton;
+
+namespace ImportExport {
+enum class ImportResult;
+}
 class QAbstractButton;
 namespace Grid {
 class GridModel;
@@ -283,7 +287,9 @@ public:
     // ---- Public methods, in their declared order ----------------------------------------------------
     void SetDesignMode(bool state);                             // layouts
     void LoadData(const QMimeData& data, bool editorMode);     // exchange
-    void LoadDataFile(const QString& commandLine, bool editorMode);  // exchange
+    // What the list import came to; NotCastCrewData when no list was read (another kind of document, the
+    // text went to the editor, or an empty clipboard).
+    ImportExport::ImportResult LoadDataFile(const QString& commandLine, bool editorMode);  // exchange
     void ColorNames(bool colorize);                             // sheets
     // Empties one sheet's list rows and title fields; the callers clear its changed flag.
     void ClearSheet(Grid::GridView& sheet);                     // sheets
@@ -460,6 +466,9 @@ public:
     void ob_cast_OLEDragDrop(const QMimeData& data);
     void ob_crew_OLEDragDrop(const QMimeData& data);
     void Timer_autosave_Timer();
+    // The timer runs while menu_autosave is ticked and no batch window is open; the batch window's own
+    // close passes batchWindowClosing, as it still counts as open then.
+    void UpdateAutosaveTimer(bool batchWindowClosing = false);  // exchange
     // The start-up's read of the stored DVD Profiler version into shared.ProfilerVersion.
     void ReadProfilerVersion();
 

@@ -218,10 +218,7 @@ void Form1::Form1_Load()
     shared.LastFindCaseSensitive = 0;
     if (menu_appendcast->isChecked())
         Forms::SetCheck(check_append, true);
-    if (menu_autosave->isChecked())
-        Timer_autosave->start();
-    else
-        Timer_autosave->stop();
+    UpdateAutosaveTimer();
 
     ColorNames(menu_colornames->isChecked());
     shared.RoleSwitch = storedRoleSwitch;

@@ -54,8 +54,5 @@ void Form1::menu_alwaysontop_Click()
 void Form1::menu_autosave_Click()
 {
     Flip(menu_autosave);
-    if (menu_autosave->isChecked())
-        Timer_autosave->start();
-    else
-        Timer_autosave->stop();
+    UpdateAutosaveTimer();
 }

@@ -4,6 +4,7 @@
 #include "common/simulated_profiler.h"
 #include "exchange/automation_runs.h"
 #include "exchange/export_xml.h"
+#include "exchange/frm_batchappend.h"
 #include "exchange/intake.h"
 #include "exchange_test_support.h"
 #include "languages/print_qstring.h"
@@ -11,6 +12,7 @@
 
 #include "platform/grid_view.h"
 #include "platform/menu_item.h"
+#include "platform/window_registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -253,6 +255,32 @@ TEST(PutData, AnsweringNoTouchesNeitherTheListsNorDVDProfiler)
     EXPECT_EQ(run.form->shared.XmlBuffer, QStringLiteral("buffer before"));
     EXPECT_EQ(run.env.clipboard.text(), QStringLiteral("clipboard before"));
     EXPECT_EQ(Snapshot(run.form->SheetCast->Model()), cast);
+    EXPECT_TRUE(run.form->Timer_autosave->isActive());
+}
+
+// The batch runs fill the grids: while the batch window is open no road starts the autosave.
+TEST(AutomationRuns, TheAutosaveStaysOffWhileTheBatchWindowIsOpen)
+{
+    ProfilerRun run;
+    run.Select(List::Cast);
+    run.form->menu_batchappend_Click();
+    ASSERT_NE(WindowRegistry::Instance().ifLoaded<frm_batchappend>(), nullptr);
+    EXPECT_FALSE(run.form->Timer_autosave->isActive());
+
+    run.form->menu_getdata_Click();
+    EXPECT_EQ(RowCells(run.form->SheetCast->Model(), 4), Pacino);
+    EXPECT_FALSE(run.form->Timer_autosave->isActive());
+    run.Put();
+    EXPECT_TRUE(run.sim.receivedCast.has_value());
+    EXPECT_FALSE(run.form->Timer_autosave->isActive());
+
+    run.form->menu_autosave_Click();
+    run.form->menu_autosave_Click();
+    EXPECT_TRUE(run.form->menu_autosave->isChecked());
+    EXPECT_FALSE(run.form->Timer_autosave->isActive());
+
+    WindowRegistry::Instance().unload<frm_batchappend>();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(run.form->Timer_autosave->isActive());
 }
 

@@ -111,28 +111,30 @@ TEST(LoadDataFile, OpensByTheNamesEnding)
         const char* crew;
         const char* editor;  // the editor's text afterwards
         QStringList layouts;
+        ImportExport::ImportResult result;
     };
+    using R = ImportExport::ImportResult;
     const QString ini = env.programFile("layout.ini");
     const std::vector<Case> cases = {
-        {"quoted path", '"' + xml + '"', false, "FromXml", "", "", {}},
-        {"ending in capitals", env.programFile("B.XML"), false, "FromUpperXml", "", "", {}},
-        {"unclosed quote", '"' + xml, false, "FromXml", "", "", {}},
-        {"plugin mode with blanks", "  -PluginMode ", false, "FromClipboard", "", "", {}},
-        {"plugin mode in the editor mode too", "-PluginMode", true, "FromClipboard", "", "", {}},
-        {"plugin mode is exact", "-pluginmode", false, "", "", "", {}},
-        {"text file in the editor mode", env.programFile("c.txt"), true, "", "", "<CrewInformation>", {}},
-        {"layout in the editor mode", ini, true, "", "", "[Layout]", {}},
-        {"layout", ini, false, "", "", "", {ini}},
-        {"other ending", env.programFile("a.doc"), false, "", "", "", {}},
-        {"lone quote", "\"", false, "", "", "", {}},
-        {"two quotes", "\"\"", false, "", "", "", {}},
-        {"empty", "", false, "", "", "", {}},
+        {"quoted path", '"' + xml + '"', false, "FromXml", "", "", {}, R::Imported},
+        {"ending in capitals", env.programFile("B.XML"), false, "FromUpperXml", "", "", {}, R::Imported},
+        {"unclosed quote", '"' + xml, false, "FromXml", "", "", {}, R::Imported},
+        {"plugin mode with blanks", "  -PluginMode ", false, "FromClipboard", "", "", {}, R::Imported},
+        {"plugin mode in the editor mode too", "-PluginMode", true, "FromClipboard", "", "", {}, R::Imported},
+        {"plugin mode is exact", "-pluginmode", false, "", "", "", {}, R::NotCastCrewData},
+        {"text file in the editor mode", env.programFile("c.txt"), true, "", "", "<CrewInformation>", {}, R::NotCastCrewData},
+        {"layout in the editor mode", ini, true, "", "", "[Layout]", {}, R::NotCastCrewData},
+        {"layout", ini, false, "", "", "", {ini}, R::NotCastCrewData},
+        {"other ending", env.programFile("a.doc"), false, "", "", "", {}, R::NotCastCrewData},
+        {"lone quote", "\"", false, "", "", "", {}, R::NotCastCrewData},
+        {"two quotes", "\"\"", false, "", "", "", {}, R::NotCastCrewData},
+        {"empty", "", false, "", "", "", {}, R::NotCastCrewData},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenedForm1 form;
         layouts.loaded.clear();
-        form->LoadDataFile(c.commandLine, c.editorMode);
+        EXPECT_EQ(form->LoadDataFile(c.commandLine, c.editorMode), c.result);
         EXPECT_EQ(FirstCast(*form), c.cast);
         EXPECT_EQ(FirstCrew(*form), c.crew);
         if (*c.editor)
@@ -149,7 +151,7 @@ TEST(LoadDataFile, OpensByTheNamesEnding)
         OpenedForm1 form;
         env.prompts.clearLog();
         env.prompts.answerMessage(Prompts::vbCancel);
-        form->LoadDataFile(commandLine, false);
+        EXPECT_EQ(form->LoadDataFile(commandLine, false), ImportExport::ImportResult::NotCastCrewData);
         EXPECT_EQ(ShownMessages(env.prompts), std::vector<ShownMessage>({InvalidDataBox}));
         EXPECT_EQ(form->shared.XmlBuffer, "");
     }
