@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(ProgramInfo::Title());
     QApplication::setApplicationVersion(ProgramInfo::Version());
     // After QApplication has taken its own options out of argv.
-    ProgramInfo::SetCommandLine(ProgramInfo::CommandLineOf(argc, argv));
+    ProgramInfo::SetArguments(argc, argv);
     const QString commandLine = ProgramInfo::CommandLine();
     WindowRegistry& windows = WindowRegistry::Instance();
     windows.setFactory<Form1>([commandLine] { return new Form1(commandLine); });

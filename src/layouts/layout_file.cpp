@@ -8,14 +8,13 @@
 #include "platform/menu_item.h"
 #include "platform/program_info.h"
 #include "platform/twips.h"
+#include "platform/window_place.h"
 #include "sheets/crew_roles.h"
 #include "sheets/sheet_model.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace Layouts {
 
@@ -60,13 +59,7 @@ void ApplyWindowSize(Form1& form, const LayoutFileSettings& layout)
     if (!layout.Width && !layout.Height)
         return;
     // Grown where it stands, the window could reach past the screen that its size was fitted to.
-    QScreen* screen = form.screen() ? form.screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect frame = form.frameGeometry();
-    const QPoint place = Twips::KeepWithin(frame.topLeft(), frame.size(), screen->availableGeometry());
-    if (place != frame.topLeft())
-        form.move(place);
+    WindowPlace::KeepWithin(&form);
 }
 
 void ApplyControl(Form1& form, const ControlSettings& settings)

@@ -17,15 +17,14 @@
 #include "platform/settings_store.h"
 #include "platform/twips.h"
 #include "platform/window_order.h"
+#include "platform/window_place.h"
 #include "platform/text_editor_box.h"
 #include "sheets/crew_roles.h"
 #include "sheets/sheet_model.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -57,18 +56,6 @@ double ReadColumnWidth(Item item)
 QSize UsableSize(const QWidget& window, int width, int height)
 {
     return Twips::FitWindowSize(QSize(width, height), Form1::MinimumWindowTwips, Twips::AvailableAreaTwips(&window));
-}
-
-// A place that lies off every screen is moved onto the screen nearest to it.
-void KeepOnScreen(QWidget& window)
-{
-    QList<QRect> areas;
-    for (QScreen* screen : QGuiApplication::screens())
-        areas.append(screen->availableGeometry());
-    const QRect frame = window.frameGeometry();
-    const QPoint place = Twips::KeepOnScreen(frame.topLeft(), frame.size(), areas);
-    if (place != frame.topLeft())
-        window.move(place);
 }
 
 // The title cell's placeholder in the language, as the main window's title texts give it.
@@ -140,7 +127,8 @@ void Form1::Form1_Load()
     const int top = ReadTwips(Item::Top);
     window.MoveTwips(window.Left(), top);
     window.MoveTwips(ReadTwips(Item::Left), top);
-    KeepOnScreen(*this);
+    // A place that lies off every screen is moved onto the screen nearest to it.
+    WindowPlace::KeepOnScreen(this);
     for (int column = 1; column <= 4; ++column)
         SheetCast->Model().SetColumnWidth(column, ReadColumnWidth(StoredSettings::CastColumnWidth(column)));
     for (int column = 1; column <= 3; ++column)

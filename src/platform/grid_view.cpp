@@ -341,9 +341,9 @@ int GridView::MaxDigitWidth() const
 
 // --- columns ---
 
-int GridView::StoredColumnPixels(int column) const
+int GridView::StoredColumnPixels(int column, int digitWidth) const
 {
-    return CharsToPixels(m_model->ColumnWidth(column), MaxDigitWidth());
+    return CharsToPixels(m_model->ColumnWidth(column), digitWidth);
 }
 
 int GridView::LastListColumn() const
@@ -360,28 +360,33 @@ int GridView::LastListColumn() const
     return lastShown;
 }
 
+GridView::ColumnFit GridView::CurrentColumnFit() const
+{
+    ColumnFit fit;
+    fit.lastListColumn = LastListColumn();
+    fit.digitWidth = MaxDigitWidth();
+    for (int c = 1; c < fit.lastListColumn; ++c)
+        if (!m_model->ColumnHidden(c))
+            fit.listLeft += StoredColumnPixels(c, fit.digitWidth);
+    return fit;
+}
+
 // The list's last column reaches the right edge, narrower or wider than its stored width, so that the
 // whole list is in view; when that would leave it less than half its width it keeps its width.
-int GridView::DrawnColumnWidth(int column) const
+int GridView::DrawnColumnWidth(int column, const ColumnFit& fit) const
 {
-    const int stored = StoredColumnPixels(column);
-    if (column != LastListColumn())
+    const int stored = StoredColumnPixels(column, fit.digitWidth);
+    if (column != fit.lastListColumn)
         return stored;
-    int left = 0;
-    for (int c = 1; c < column; ++c)
-        if (!m_model->ColumnHidden(c))
-            left += StoredColumnPixels(c);
-    const int room = viewport()->width() - left;
+    const int room = viewport()->width() - fit.listLeft;
     return room >= (stored + 1) / 2 ? room : stored;
 }
 
-void GridView::SyncColumn(int column)
+void GridView::SyncColumn(int column, const ColumnFit& fit)
 {
-    if (column < 1 || column > m_model->ColumnCount())
-        return;
     m_syncingWidths = true;
     const bool hidden = m_model->ColumnHidden(column);
-    const int pixels = DrawnColumnWidth(column);
+    const int pixels = DrawnColumnWidth(column, fit);
     for (QTableView* view : {static_cast<QTableView*>(this), static_cast<QTableView*>(m_frozen)}) {
         view->setColumnHidden(column - 1, hidden);
         if (!hidden && view->columnWidth(column - 1) != pixels)
@@ -394,8 +399,10 @@ void GridView::SyncColumn(int column)
 
 void GridView::SyncAllColumns()
 {
+    // Syncing a column changes none of these: found once for all of them.
+    const ColumnFit fit = CurrentColumnFit();
     for (int c = 1; c <= m_model->ColumnCount(); ++c)
-        SyncColumn(c);
+        SyncColumn(c, fit);
 }
 
 // Any column may have been the list's last one, or may have become it.
@@ -506,7 +513,6 @@ void GridView::updateGeometries()
     if (titled)
         m_titleBar->setGeometry(frameWidth(), frameWidth(), width() - 2 * frameWidth(), bar);
     FitListColumns();
-    SyncBandOffset();
     LayoutOverlays();
 }
 

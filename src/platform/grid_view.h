@@ -175,10 +175,17 @@ private:
     void MoveActive(int rows, int columns);
     void ExtendTo(int row, int column);
     void JumpTarget(int rows, int columns, int& row, int& column) const;
-    void SyncColumn(int column);
+    // What the width of each column drawn depends on.
+    struct ColumnFit {
+        int lastListColumn = 0;
+        int digitWidth = 1;
+        int listLeft = 0;  // the stored widths of the shown columns left of the list's last one
+    };
+    ColumnFit CurrentColumnFit() const;
+    void SyncColumn(int column, const ColumnFit& fit);
     void SyncAllColumns();
-    int StoredColumnPixels(int column) const;
-    int DrawnColumnWidth(int column) const;
+    int StoredColumnPixels(int column, int digitWidth) const;
+    int DrawnColumnWidth(int column, const ColumnFit& fit) const;
     void FitListColumns();
     void SyncBandOffset();
     void LayoutOverlays();

@@ -22,6 +22,12 @@ std::optional<QString>& CommandLineOverride()
     return commandLine;
 }
 
+QString& NativeCommandLine()
+{
+    static QString commandLine;
+    return commandLine;
+}
+
 std::optional<QLocale>& LocaleOverride()
 {
     static std::optional<QLocale> locale;
@@ -64,12 +70,13 @@ QString ExecutableName() { return QFileInfo(ExecutablePath()).fileName(); }
 
 QString CommandLine()
 {
-    if (CommandLineOverride())
-        return *CommandLineOverride();
-    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    // Never Qt's own arguments: they lose the bytes of a name that is not valid UTF-8.
+    return CommandLineOverride() ? *CommandLineOverride() : NativeCommandLine();
 }
 
 void SetCommandLine(std::optional<QString> commandLine) { CommandLineOverride() = std::move(commandLine); }
+
+void SetArguments(int argc, const char* const* argv) { NativeCommandLine() = CommandLineOf(argc, argv); }
 
 QString CommandLineOf(int argc, const char* const* argv)
 {

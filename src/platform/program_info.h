@@ -25,9 +25,11 @@ void SetProgramFolder(const QString& folder);
 QString ExecutablePath();
 QString ExecutableName();
 
-// The arguments after the program's name, joined by blanks ("" without arguments), unless set.
+// The arguments after the program's name, as SetArguments was given them ("" before it), unless set.
 QString CommandLine();
 void SetCommandLine(std::optional<QString> commandLine);
+// The program's own arguments, as main receives them: CommandLineOf them is the command line from then on.
+void SetArguments(int argc, const char* const* argv);
 // The arguments after the program's name as the system gave them, joined by blanks. Unlike Qt's own
 // arguments, a name that is not valid UTF-8 keeps its bytes (SafeFile::NameFromNative), so it opens.
 QString CommandLineOf(int argc, const char* const* argv);

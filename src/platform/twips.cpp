@@ -129,53 +129,6 @@ QSize AvailableAreaTwips(const QWidget* window)
     return QSize(PixelsToTwipsX(px.width(), window), PixelsToTwipsY(px.height(), window));
 }
 
-QPoint KeepOnScreen(QPoint topLeft, QSize frame, const QList<QRect>& areas)
-{
-    if (areas.isEmpty())
-        return topLeft;
-    // In 64 bits: a place near the ends of int plus the frame's size would overflow.
-    const qint64 x = topLeft.x(), y = topLeft.y();
-    const qint64 w = std::max(0, frame.width()), h = std::max(0, frame.height());
-    // Enough of the title bar's start on one screen to grab it with the mouse: 40 x 10 pixels of it.
-    const qint64 gripW = std::max<qint64>(1, std::min<qint64>(w, 100));
-    const qint64 gripH = std::max<qint64>(1, std::min<qint64>(h, 20));
-    const qint64 needW = std::min<qint64>(gripW, 40), needH = std::min<qint64>(gripH, 10);
-    for (const QRect& area : areas) {
-        if (area.isEmpty())
-            continue;
-        const qint64 shownW = std::min(x + gripW, qint64(area.x()) + area.width()) - std::max(x, qint64(area.x()));
-        const qint64 shownH = std::min(y + gripH, qint64(area.y()) + area.height()) - std::max(y, qint64(area.y()));
-        if (shownW >= needW && shownH >= needH)
-            return topLeft;
-    }
-    const QRect* nearest = nullptr;
-    double best = 0;
-    for (const QRect& area : areas) {
-        if (area.isEmpty())
-            continue;
-        const double dx = (x + w / 2.0) - (area.x() + area.width() / 2.0);
-        const double dy = (y + h / 2.0) - (area.y() + area.height() / 2.0);
-        const double distance = dx * dx + dy * dy;
-        if (!nearest || distance < best) {
-            best = distance;
-            nearest = &area;
-        }
-    }
-    if (!nearest)
-        return topLeft;
-    return KeepWithin(topLeft, frame, *nearest);
-}
-
-QPoint KeepWithin(QPoint topLeft, QSize frame, const QRect& area)
-{
-    if (area.isEmpty())
-        return topLeft;
-    const qint64 w = std::max(0, frame.width()), h = std::max(0, frame.height());
-    const qint64 left = std::clamp(qint64(topLeft.x()), qint64(area.x()), std::max<qint64>(area.x(), qint64(area.x()) + area.width() - w));
-    const qint64 top = std::clamp(qint64(topLeft.y()), qint64(area.y()), std::max<qint64>(area.y(), qint64(area.y()) + area.height() - h));
-    return QPoint(int(left), int(top));
-}
-
 } // namespace Twips
 
 // ---------------------------------------------------------------------------------------------------

@@ -6,10 +6,7 @@
 // its pixels are derived edge by edge, halves to even. Once something else moves or sizes the widget
 // (a layout, the user), the twips are derived from its pixels again.
 
-#include <QList>
 #include <QObject>
-#include <QPoint>
-#include <QRect>
 #include <QSize>
 #include <functional>
 #include <optional>
@@ -45,13 +42,6 @@ int Height(const QWidget* control);
 QSize FitWindowSize(QSize wanted, QSize minimum, QSize available);
 // The work area of the window's screen, in twips; without any screen that of a 1024 x 768 pixel one.
 QSize AvailableAreaTwips(const QWidget* window);
-// Where a window's frame goes, in pixels: where it is while enough of its title bar to grab it lies in one
-// of `areas`, otherwise as near its place as fits in the area nearest to it. Safe for any int.
-QPoint KeepOnScreen(QPoint topLeft, QSize frame, const QList<QRect>& areas);
-// Where a window's frame goes, in pixels, to lie wholly in `area`, moved no further than it takes; a frame
-// larger than the area keeps its top-left corner on it. Safe for any int.
-QPoint KeepWithin(QPoint topLeft, QSize frame, const QRect& area);
-
 } // namespace Twips
 
 // A top-level window's geometry in twips and its Resize event. Width and Height are the outer size,

@@ -1,6 +1,7 @@
 #include "platform/clipboard.h"
 #include "platform/key_sender.h"
 #include "platform/program_info.h"
+#include "platform/safe_file.h"
 #include "platform/settings_store.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
@@ -106,13 +107,30 @@ TEST(WaitCursorScope, HourglassOverTheProgramUntilEveryWayOut)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+TEST(ProgramInformation, TheCommandLineKeepsTheBytesOfTheProgramsOwnArguments)
+{
+    const char* argv[] = {"marvane", "/tmp/caf\xE9.xml", "-x"};
+    ProgramInfo::SetArguments(3, argv);
+    const QString commandLine = ProgramInfo::CommandLine();
+    EXPECT_EQ(commandLine, ProgramInfo::CommandLineOf(3, argv));
+    EXPECT_EQ(SafeFile::NativeName(commandLine), QByteArray("/tmp/caf\xE9.xml -x"));
+    // A test's own command line stands over it while set.
+    ProgramInfo::SetCommandLine(QStringLiteral("other"));
+    EXPECT_EQ(ProgramInfo::CommandLine(), "other");
+    ProgramInfo::SetCommandLine(std::nullopt);
+    EXPECT_EQ(ProgramInfo::CommandLine(), commandLine);
+    ProgramInfo::SetArguments(1, argv);
+    EXPECT_EQ(ProgramInfo::CommandLine(), "");
+}
+
 TEST(ProgramInformation, FolderTitleVersionCommandLineAndLanguage)
 {
     EXPECT_EQ(ProgramInfo::Title(), "Marvane");
     EXPECT_EQ(ProgramInfo::Version(), "1.5.5");
     EXPECT_EQ(ProgramInfo::ProgramFolder(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(ProgramInfo::ExecutableName(), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
-    EXPECT_EQ(ProgramInfo::CommandLine(), QCoreApplication::arguments().mid(1).join(' '));
+    // Until main hands over its arguments there are none, whatever Qt was given.
+    EXPECT_EQ(ProgramInfo::CommandLine(), "");
 
     const std::vector<std::pair<QLocale, int>> languages = {
         {QLocale(QLocale::German, QLocale::Germany), 0x0407},
